@@ -1,0 +1,26 @@
+// lanesplit: the game executable.
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "game/GameRegistry.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    eng::Options options;
+    std::string error;
+    if (!eng::Options::Parse(args, options, error)) {
+        std::fprintf(stderr, "lanesplit: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(eng::Options::Usage().c_str(), stdout);
+        return 0;
+    }
+    eng::Application app(options);
+    app.onBoot = [](eng::Engine& engine) { game::RegisterGame(engine); };
+    return app.Run();
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Tagged log lines over spdlog. Every module writes through here so tests can capture lines.
+
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+struct LogRecord {
+    LogLevel level;
+    std::string tag;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Write(LogLevel level, std::string_view tag, std::string_view text);
+
+    template <class... A>
+    static void Debug(std::string_view tag, fmt::format_string<A...> f, A&&... a) {
+        if (Enabled(LogLevel::Debug)) Write(LogLevel::Debug, tag, fmt::format(f, std::forward<A>(a)...));
+    }
+    template <class... A>
+    static void Info(std::string_view tag, fmt::format_string<A...> f, A&&... a) {
+        if (Enabled(LogLevel::Info)) Write(LogLevel::Info, tag, fmt::format(f, std::forward<A>(a)...));
+    }
+    template <class... A>
+    static void Warning(std::string_view tag, fmt::format_string<A...> f, A&&... a) {
+        if (Enabled(LogLevel::Warning)) Write(LogLevel::Warning, tag, fmt::format(f, std::forward<A>(a)...));
+    }
+    template <class... A>
+    static void Error(std::string_view tag, fmt::format_string<A...> f, A&&... a) {
+        if (Enabled(LogLevel::Error)) Write(LogLevel::Error, tag, fmt::format(f, std::forward<A>(a)...));
+    }
+
+    // Lines below this level are dropped before formatting reaches a sink.
+    static void SetLevel(LogLevel level);
+    static LogLevel Level();
+    static bool Enabled(LogLevel level) { return level >= Level(); }
+    // Console output can be silenced (tests keep only the memory sink).
+    static void SetConsoleEnabled(bool enabled);
+    // Appends every line to a file as well; an empty path closes it.
+    static bool SetFile(const std::string& path);
+    // Pushes buffered lines out to the console and file.
+    static void Flush();
+};
+
+// Captures every line written while it lives (tests; nests).
+class MemoryLogSink {
+public:
+    MemoryLogSink();
+    ~MemoryLogSink();
+    MemoryLogSink(const MemoryLogSink&) = delete;
+    MemoryLogSink& operator=(const MemoryLogSink&) = delete;
+
+    const std::vector<LogRecord>& Records() const { return records; }
+    bool Contains(std::string_view fragment) const;
+    bool Contains(LogLevel level, std::string_view fragment) const;
+    size_t Count(std::string_view fragment) const;
+    void Clear() { records.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogRecord> records;
+};
+
+}  // namespace eng

@@ -1,0 +1,56 @@
+#pragma once
+// A loaded scene: owns its objects. Root order is the sibling order of root objects.
+
+#include "engine/scene/GameObject.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Scene {
+public:
+    explicit Scene(std::string name, int handle) : sceneName(std::move(name)), sceneHandle(handle) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return sceneName; }
+    int handle() const { return sceneHandle; }
+    bool isPersistent() const { return persistent; }
+
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    const std::vector<GameObject*>& RootObjects() const { return roots; }
+    size_t ObjectCount() const { return objects.size(); }
+    // A root by name or a path "root/child/grandchild"; inactive ones too when asked.
+    GameObject* Find(std::string_view path, bool includeInactive = false) const;
+
+    template <class T>
+    void CollectComponents(std::vector<T*>& out, bool includeInactive) const {
+        for (GameObject* root : roots) {
+            for (T* c : root->GetComponentsInChildren<T>(includeInactive))
+                if (includeInactive || c->isActiveAndEnabled()) out.push_back(c);
+        }
+    }
+
+private:
+    friend class SceneManager;
+    friend class GameObject;
+    friend class Transform;
+    friend class Lifecycle;
+
+    void AddRoot(GameObject* g, int index = -1);
+    void RemoveRoot(GameObject* g);
+    std::unique_ptr<GameObject> Take(GameObject* g);
+    void Adopt(std::unique_ptr<GameObject> g);
+
+    std::string sceneName;
+    int sceneHandle;
+    bool persistent = false;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<GameObject*> roots;
+};
+
+}  // namespace eng

@@ -1,0 +1,250 @@
+#include "support/TestEngine.h"
+
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+// Records every call it gets, tagged with its object's name.
+class Probe : public eng::Component {
+public:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* what) {
+        if (g_calls) g_calls->push_back(name() + "." + what);
+    }
+};
+
+class Idle : public eng::Component {};
+
+class SceneTest : public ::testing::Test {
+public:
+    void SetUp() override { g_calls = &calls; }
+    void TearDown() override { g_calls = nullptr; }
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+    test::TestEngine te{test::TestEngine::Options{.registerGame = false, .frameTime = 0.02f}};
+    std::vector<std::string> calls;
+};
+
+TEST_F(SceneTest, LifecycleOrder) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneTest&)> act;
+        std::vector<std::string> expected;
+    };
+    eng::GameObject* a = te.Create("A");
+    a->AddComponent<Probe>();
+    std::vector<std::string> added = Take();
+    EXPECT_EQ(added, (std::vector<std::string>{"A.Awake", "A.OnEnable"})) << "Awake and OnEnable run at once";
+
+    const std::vector<Case> cases = {
+        {"first frame: Start, one fixed step, Update, LateUpdate",
+         [](SceneTest& t) { t.te.Step(); },
+         {"A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"}},
+        {"deactivate",
+         [a](SceneTest&) { a->SetActive(false); },
+         {"A.OnDisable"}},
+        {"inactive objects get no calls",
+         [](SceneTest& t) { t.te.Step(); },
+         {}},
+        {"reactivate: OnEnable only, no second Awake or Start",
+         [a](SceneTest& t) {
+             a->SetActive(true);
+             t.te.Step();
+         },
+         {"A.OnEnable", "A.FixedUpdate", "A.Update", "A.LateUpdate"}},
+        {"destroy is deferred to the frame's end",
+         [a](SceneTest& t) {
+             eng::Destroy(a);
+             t.calls.push_back("marked");
+             t.te.Step();
+         },
+         {"marked", "A.FixedUpdate", "A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}},
+    };
+    for (auto& c : cases) {
+        c.act(*this);
+        EXPECT_EQ(Take(), c.expected) << c.what;
+    }
+}
+
+TEST_F(SceneTest, InactiveParentDefersAwakeOfChildren) {
+    eng::GameObject* parent = te.Create("P");
+    parent->SetActive(false);
+    eng::GameObject* child = te.Create("C", &parent->transform());
+    child->AddComponent<Probe>();
+    EXPECT_TRUE(Take().empty());
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"C.Awake", "C.OnEnable"}));
+}
+
+TEST_F(SceneTest, DisabledComponentAwakesButNeverStarts) {
+    eng::GameObject* g = te.Create("A");
+    auto* p = g->AddComponent<Probe>();
+    p->SetEnabled(false);
+    te.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A.Awake", "A.OnEnable", "A.OnDisable"}));
+}
+
+TEST_F(SceneTest, RefReadsNullAfterDestroy) {
+    eng::GameObject* g = te.Create("A");
+    auto* idle = g->AddComponent<Idle>();
+    eng::Ref<eng::GameObject> go(g);
+    eng::Ref<Idle> comp(idle);
+    eng::Destroy(g);
+    EXPECT_TRUE(go) << "still there until the frame ends";
+    te.Step();
+    EXPECT_FALSE(go);
+    EXPECT_FALSE(comp);
+    // A new object reusing the slot must not revive the old reference.
+    eng::GameObject* fresh = te.Create("B");
+    EXPECT_EQ(go.Get(), nullptr);
+    EXPECT_NE(eng::Ref<eng::GameObject>(fresh).Get(), nullptr);
+}
+
+TEST_F(SceneTest, DestroyTakesChildrenAndComponentAlone) {
+    eng::GameObject* root = te.Create("R");
+    eng::GameObject* kid = te.Create("K", &root->transform());
+    kid->AddComponent<Probe>();
+    eng::Ref<eng::GameObject> kidRef(kid);
+    auto* probe = root->AddComponent<Probe>();
+    Take();
+    eng::Destroy(probe);
+    te.Step();
+    EXPECT_EQ(root->GetComponent<Probe>(), nullptr);
+    Take();
+    eng::Destroy(root);
+    te.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"K.FixedUpdate", "K.Update", "K.LateUpdate", "K.OnDisable", "K.OnDestroy"}));
+    EXPECT_FALSE(kidRef);
+}
+
+TEST_F(SceneTest, FixedStepsFollowScaledTime) {
+    eng::GameObject* g = te.Create("A");
+    g->AddComponent<Probe>();
+    te.Step();
+    Take();
+    auto countFixed = [&] {
+        auto c = Take();
+        return std::count(c.begin(), c.end(), "A.FixedUpdate");
+    };
+    te.StepWith(0.1f);  // five steps of 0.02 s
+    EXPECT_EQ(countFixed(), 5);
+    eng::Time::SetTimeScale(0);
+    te.StepWith(0.1f, 3);
+    EXPECT_EQ(countFixed(), 0) << "no fixed steps at time scale 0";
+    eng::Time::SetTimeScale(0.5f);
+    te.StepWith(0.04f, 2);  // 0.04 s of scaled time
+    EXPECT_EQ(countFixed(), 2);
+    eng::Time::SetTimeScale(1);
+}
+
+TEST_F(SceneTest, FindByNamePathTypeAndTag) {
+    eng::GameObject* ui = te.Create("UI");
+    eng::GameObject* panel = te.Create("Panel", &ui->transform());
+    eng::GameObject* button = te.Create("Button", &panel->transform());
+    button->SetTag("Player");
+    button->AddComponent<Idle>();
+    EXPECT_EQ(eng::GameObject::Find("Button"), button);
+    EXPECT_EQ(eng::GameObject::Find("UI/Panel/Button"), button);
+    EXPECT_EQ(ui->transform().Find("Panel/Button"), &button->transform());
+    EXPECT_EQ(eng::GameObject::FindWithTag("Player"), button);
+    EXPECT_EQ(ui->GetComponentInChildren<Idle>(), button->GetComponent<Idle>());
+    panel->SetActive(false);
+    EXPECT_EQ(eng::GameObject::Find("Button"), nullptr) << "inactive objects are not found by name";
+    EXPECT_EQ(ui->transform().Find("Panel/Button"), &button->transform()) << "transform paths see inactive children";
+    EXPECT_EQ(ui->GetComponentInChildren<Idle>(), nullptr);
+    EXPECT_NE(ui->GetComponentInChildren<Idle>(true), nullptr);
+}
+
+TEST_F(SceneTest, SiblingOrderAndReparenting) {
+    eng::GameObject* p = te.Create("P");
+    eng::GameObject* a = te.Create("a", &p->transform());
+    eng::GameObject* b = te.Create("b", &p->transform());
+    eng::GameObject* c = te.Create("c", &p->transform());
+    c->transform().SetSiblingIndex(0);
+    EXPECT_EQ(p->transform().GetChild(0), &c->transform());
+    EXPECT_EQ(a->transform().GetSiblingIndex(), 1);
+    a->transform().SetAsLastSibling();
+    EXPECT_EQ(p->transform().GetChild(2), &a->transform());
+
+    p->transform().SetLocalPosition({10, 0, 0});
+    b->transform().SetLocalPosition({1, 0, 0});
+    b->transform().SetParent(nullptr);  // keeps its world place
+    EXPECT_FLOAT_EQ(b->transform().position().x, 11);
+    b->transform().SetParent(&p->transform(), false);  // keeps its local values
+    EXPECT_FLOAT_EQ(b->transform().position().x, 21);
+    p->transform().SetParent(&b->transform());
+    EXPECT_EQ(p->transform().parent(), nullptr) << "a cycle is refused";
+}
+
+TEST_F(SceneTest, WorldTransformsCompose) {
+    eng::GameObject* p = te.Create("P");
+    eng::GameObject* c = te.Create("C", &p->transform());
+    p->transform().SetLocalPosition({0, 0, 5});
+    p->transform().SetLocalEulerAngles({0, 90, 0});
+    c->transform().SetLocalPosition({0, 0, 1});
+    eng::Vec3 w = c->transform().position();
+    EXPECT_NEAR(w.x, 1, 1e-5);
+    EXPECT_NEAR(w.z, 5, 1e-5);
+    EXPECT_NEAR(p->transform().forward().x, 1, 1e-5) << "yaw 90 turns +z forward to +x";
+    c->transform().SetPosition({3, 0, 5});
+    EXPECT_NEAR(c->transform().localPosition().z, 3, 1e-5);
+}
+
+TEST_F(SceneTest, PersistentSceneSurvivesUnload) {
+    eng::Scene& second = te.scenes().CreateScene("Second");
+    te.scenes().SetActiveScene(&second);
+    eng::GameObject* keep = te.Create("Keep");
+    eng::GameObject* lose = te.Create("Lose");
+    eng::Ref<eng::GameObject> keepRef(keep), loseRef(lose);
+    te.scenes().DontDestroyOnLoad(keep);
+    te.scenes().UnloadAllButPersistent();
+    EXPECT_TRUE(keepRef);
+    EXPECT_FALSE(loseRef);
+    EXPECT_EQ(keep->scene(), &te.scenes().Persistent());
+}
+
+TEST_F(SceneTest, ComponentsAddedDuringUpdateStartNextFrame) {
+    struct Spawner : eng::Component {
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            eng::GameObject::Create("Late")->AddComponent<Probe>();
+        }
+    };
+    te.Create("S")->AddComponent<Spawner>();
+    te.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Late.Awake", "Late.OnEnable"}));
+    te.Step();
+    auto next = Take();
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(next.front(), "Late.Start");
+}
+
+TEST_F(SceneTest, IdleComponentsAreNotListed) {
+    size_t before = te.engine().Lifecycles().UpdateCount();
+    te.Create("A")->AddComponent<Idle>();
+    EXPECT_EQ(te.engine().Lifecycles().UpdateCount(), before);
+    te.Create("B")->AddComponent<Probe>();
+    EXPECT_EQ(te.engine().Lifecycles().UpdateCount(), before + 1);
+}
+
+}  // namespace

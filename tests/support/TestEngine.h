@@ -1,0 +1,48 @@
+#pragma once
+// The headless harness: an engine with the null renderer and audio, in-memory preferences, a
+// fixed frame time, a seeded random source and the real assets/, plus helpers to step frames,
+// capture log lines and record events.
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test {
+
+class TestEngine {
+public:
+    struct Options {
+        uint64_t seed = 12345;
+        bool registerGame = true;  // run the game's Register... functions
+        float frameTime = 1.0f / 60.0f;
+    };
+    TestEngine();
+    explicit TestEngine(Options options);
+    ~TestEngine();
+
+    eng::Engine& engine() { return *eng; }
+    eng::SceneManager& scenes();
+    eng::Scene& scene();  // the active scene ("Test")
+    eng::MemoryLogSink& logs() { return logSink; }
+
+    // Steps frames of the configured frame time (or a given one).
+    void Step(int frames = 1);
+    void StepTime(float seconds, float frameTime = -1);
+    void StepWith(float frameTime, int frames = 1);
+    // Steps until pred holds or maxFrames pass; answers whether it held.
+    bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600);
+
+    eng::GameObject* Create(const std::string& name, eng::Transform* parent = nullptr);
+
+private:
+    Options opts;
+    eng::MemoryLogSink logSink;
+    std::unique_ptr<eng::Engine> eng;
+};
+
+}  // namespace test
