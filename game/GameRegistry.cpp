@@ -1,5 +1,6 @@
 #include "game/GameRegistry.h"
 
+#include "core/RegisterCore.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/ComponentRegistry.h"
 
@@ -7,7 +8,7 @@ namespace game {
 
 void RegisterGame(eng::Engine& engine) {
     eng::ComponentRegistry& registry = engine.Registry();
-    (void)registry;
+    RegisterCore(registry);
 }
 
 }  // namespace game

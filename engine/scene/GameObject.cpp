@@ -118,8 +118,8 @@ void GameObject::Attach(std::unique_ptr<Component> component, uint8_t callMask, 
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> t, const std::string* typeName) {
     Transform* old = transformComponent;
-    if (old->parent() || !old->children.empty()) {
-        Log::Error("Scene", "'{}': the transform can only be replaced before the object is parented", objectName);
+    if (!old->children.empty()) {
+        Log::Error("Scene", "'{}': the transform can only be replaced before the object has children", objectName);
         return;
     }
     t->owner = this;
@@ -128,8 +128,16 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t, const std::strin
     t->localPos = old->localPos;
     t->localRot = old->localRot;
     t->localScl = old->localScl;
+    // A parented object keeps its place among its siblings.
+    if (Transform* p = old->parentTransform) {
+        t->parentTransform = p;
+        for (Transform*& sibling : p->children)
+            if (sibling == old) sibling = t.get();
+    }
     transformComponent = t.get();
     components[0] = std::move(t);
+    transformComponent->MarkDirty();
+    transformComponent->OnParentChanged();
 }
 
 void GameObject::SetSceneRecursive(Scene* s) {

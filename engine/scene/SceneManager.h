@@ -48,3 +48,28 @@ private:
 };
 
 }  // namespace eng
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    Engine::Current().Scenes().ForEachScene([&](Scene& s) { s.CollectComponents(out, includeInactive); });
+    return out;
+}
+
+template <class T>
+T* FindObjectOfType(bool includeInactive) {
+    T* found = nullptr;
+    Engine::Current().Scenes().ForEachScene([&](Scene& s) {
+        if (found) return;
+        std::vector<T*> some;
+        s.CollectComponents(some, includeInactive);
+        if (!some.empty()) found = some.front();
+    });
+    return found;
+}
+
+}  // namespace eng

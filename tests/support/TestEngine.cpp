@@ -1,5 +1,6 @@
 #include "support/TestEngine.h"
 
+#include "core/SingletonRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameRegistry.h"
 
@@ -9,6 +10,8 @@ TestEngine::TestEngine() : TestEngine(Options{}) {}
 
 TestEngine::TestEngine(Options options) : opts(options) {
     eng::Log::SetConsoleEnabled(false);
+    // Plain singletons (event bus, asset cache, routine host) start fresh for every engine.
+    SingletonRegistry::DestroyAll();
     eng::EngineConfig config;
     config.seed = opts.seed;
     config.headless = true;
@@ -17,7 +20,12 @@ TestEngine::TestEngine(Options options) : opts(options) {
     eng->Scenes().CreateScene("Test");
 }
 
-TestEngine::~TestEngine() { eng.reset(); }
+TestEngine::~TestEngine() {
+    SingletonRegistry::DestroyAll();
+    eng.reset();
+    // Teardown callbacks may have made new ones.
+    SingletonRegistry::DestroyAll();
+}
 
 eng::SceneManager& TestEngine::scenes() { return eng->Scenes(); }
 

@@ -3,6 +3,7 @@
 // fixed frame time, a seeded random source and the real assets/, plus helpers to step frames,
 // capture log lines and record events.
 
+#include "core/EventBus.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -39,8 +40,34 @@ public:
 
     eng::GameObject* Create(const std::string& name, eng::Transform* parent = nullptr);
 
+    // Records every broadcast of an event as "name(arg, arg)" in events().
+    template <class... A>
+    void RecordEvent(const std::string& name) {
+        EventBus::Instance().AddListener(name, [this, name](A... args) {
+            std::string line = name + "(";
+            bool first = true;
+            ((line += (first ? "" : ", ") + ArgText(args), first = false), ...);
+            recorded.push_back(line + ")");
+        });
+    }
+    const std::vector<std::string>& events() const { return recorded; }
+    void ClearEvents() { recorded.clear(); }
+
 private:
+    template <class T>
+    static std::string ArgText(const T& v) {
+        if constexpr (std::is_same_v<T, bool>)
+            return v ? "true" : "false";
+        else if constexpr (std::is_arithmetic_v<T>)
+            return fmt::format("{}", v);
+        else if constexpr (std::is_convertible_v<T, std::string>)
+            return std::string(v);
+        else
+            return "<" + eng::ShortTypeName<T>() + ">";
+    }
+
     Options opts;
+    std::vector<std::string> recorded;
     eng::MemoryLogSink logSink;
     std::unique_ptr<eng::Engine> eng;
 };

@@ -1,0 +1,19 @@
+#include "core/RegisterCore.h"
+
+#include "core/Analysis.h"
+#include "core/ObjectsPool.h"
+#include "core/PooledObject.h"
+#include "core/UpdateDispatcher.h"
+#include "engine/reflect/ComponentRegistry.h"
+
+void RegisterCore(eng::ComponentRegistry& registry) {
+    registry.Register<UpdateDispatcher>("UpdateDispatcher");
+    registry.Register<ObjectsPool>("ObjectsPool")
+        .Field("template", &ObjectsPool::templateAddress)
+        .Field("initSize", &ObjectsPool::initSize);
+    registry.Register<PooledObject>("PooledObject").Field("Pool", &PooledObject::Pool);
+    registry.Register<Analysis>("Analysis")
+        .Field("fontSize", &Analysis::fontSize)
+        .Field("showframe", &Analysis::showframe)
+        .Field("version", &Analysis::version);
+}
