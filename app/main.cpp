@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "game/GameRegistry.h"
+#include "platform/VorlixSdk.h"
 
 #include <cstdio>
 #include <string>
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
         std::fputs(eng::Options::Usage().c_str(), stdout);
         return 0;
     }
+    // The command line's channel wins over the settings asset's.
+    Vorlix::VorlixSdk::SetChannelOverride(options.channel);
     eng::Application app(options);
     app.onBoot = [](eng::Engine& engine) { game::RegisterGame(engine); };
     return app.Run();

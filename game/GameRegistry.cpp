@@ -2,6 +2,8 @@
 
 #include "core/RegisterCore.h"
 #include "engine/core/Engine.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "platform/PlatformRegistry.h"
 #include "engine/reflect/ComponentRegistry.h"
 
 namespace game {
@@ -9,6 +11,7 @@ namespace game {
 void RegisterGame(eng::Engine& engine) {
     eng::ComponentRegistry& registry = engine.Registry();
     RegisterCore(registry);
+    Vorlix::RegisterPlatform(registry, eng::ClassRegistry::Global());
 }
 
 }  // namespace game

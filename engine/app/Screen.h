@@ -1,0 +1,21 @@
+#pragma once
+// The size of what is drawn to, in pixels: the window's drawable, the offscreen surface, or the
+// configured size when headless. The window updates it on resize.
+
+namespace eng {
+
+class Screen {
+public:
+    static int width() { return w; }
+    static int height() { return h; }
+    static float aspect() { return h > 0 ? float(w) / float(h) : 1.0f; }
+    static bool fullScreen() { return full; }
+    static void SetSize(int width, int height);
+    static void SetFullScreenFlag(bool value) { full = value; }
+
+private:
+    static inline int w = 1280, h = 720;
+    static inline bool full = false;
+};
+
+}  // namespace eng
