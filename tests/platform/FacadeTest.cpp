@@ -132,8 +132,9 @@ TEST_F(FacadeTest, BindingFailuresLeaveNoChannelAndSayWhy) {
         engine.reset();
         eng::ClassRegistry::Global().Remove(platformtest::kGoogleClass);
         RegisterPlatformClasses(eng::ClassRegistry::Global());
-        c.arrange();
+        // After the engine, whose start-up registers the platform's own classes again.
         engine = std::make_unique<test::TestEngine>();
+        c.arrange();
         UseChannel(AppChannel::GooglePlay);
         VorlixSdk& facade = VorlixSdk::Instance();
         EXPECT_EQ(facade.Sdk(), nullptr);

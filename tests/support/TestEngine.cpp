@@ -1,6 +1,7 @@
 #include "support/TestEngine.h"
 
 #include "core/SingletonRegistry.h"
+#include "engine/app/EngineModules.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameRegistry.h"
 
@@ -15,7 +16,9 @@ TestEngine::TestEngine(Options options) : opts(options) {
     eng::EngineConfig config;
     config.seed = opts.seed;
     config.headless = true;
+    config.extraAssetRoots = opts.extraAssetRoots;
     eng = std::make_unique<eng::Engine>(std::move(config));
+    eng::InstallEngineModules(*eng);
     if (opts.registerGame) game::RegisterGame(*eng);
     eng->Scenes().CreateScene("Test");
 }
