@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
         uint64_t seed = 12345;
         bool registerGame = true;  // run the game's Register... functions
         float frameTime = 1.0f / 60.0f;
+        // Searched after assets/ (test-only templates and tables).
+        std::vector<std::filesystem::path> extraAssetRoots;
     };
     TestEngine();
     explicit TestEngine(Options options);
