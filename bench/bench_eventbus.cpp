@@ -9,6 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
+#include "bench/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,17 +19,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-size_t g_allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -52,13 +43,13 @@ struct Popup {
 
 template <class Run>
 void Measure(benchmark::State& state, Run run) {
-    size_t before = g_allocations;
+    long before = bench::Allocations();
     int64_t broadcasts = 0;
     for (auto _ : state) {
         run();
         ++broadcasts;
     }
-    state.counters["allocs/broadcast"] = double(g_allocations - before) / double(broadcasts ? broadcasts : 1);
+    state.counters["allocs/broadcast"] = double(bench::Allocations() - before) / double(broadcasts ? broadcasts : 1);
     state.SetItemsProcessed(broadcasts);
 }
 

@@ -7,23 +7,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
+#include "bench/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -59,9 +50,9 @@ void BM_Frame(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) host->StartRoutine(i % 2 ? Ticker(ticks) : Waiter(ticks));
     for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60);  // reach the steady state
 
-    long before = g_allocations.load();
+    long before = bench::Allocations();
     for (auto _ : state) engine.Frame(1.0f / 60);
-    long after = g_allocations.load();
+    long after = bench::Allocations();
     state.counters["allocs_per_frame"] = double(after - before) / double(state.iterations());
     state.counters["routines"] = double(engine.Routines().Count());
     benchmark::DoNotOptimize(ticks);

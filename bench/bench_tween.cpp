@@ -9,6 +9,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 
+#include "bench/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -16,17 +18,6 @@
 #include <new>
 #include <vector>
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -63,9 +54,9 @@ struct Bench {
 void BM_TweenTick(benchmark::State& state) {
     Bench s;
     eng::TweenManager& m = eng::TweenManager::Instance();
-    long before = g_allocations.load();
+    long before = bench::Allocations();
     for (auto _ : state) m.Tick(kFrame, kFrame);
-    long after = g_allocations.load();
+    long after = bench::Allocations();
     state.counters["allocs_per_frame"] = double(after - before) / double(state.iterations());
     state.counters["tweens"] = double(m.ActiveCount());
     benchmark::DoNotOptimize(s.values.data());
@@ -74,9 +65,9 @@ BENCHMARK(BM_TweenTick)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithTweens(benchmark::State& state) {
     Bench s;
-    long before = g_allocations.load();
+    long before = bench::Allocations();
     for (auto _ : state) s.engine.Frame(kFrame);
-    long after = g_allocations.load();
+    long after = bench::Allocations();
     state.counters["allocs_per_frame"] = double(after - before) / double(state.iterations());
     state.counters["tweens"] = double(eng::TweenManager::Instance().ActiveCount());
 }
@@ -93,12 +84,12 @@ void BM_ChurnFromWarmPool(benchmark::State& state) {
         make();
         s.engine.Frame(kFrame);
     }
-    long before = g_allocations.load();
+    long before = bench::Allocations();
     for (auto _ : state) {
         make();
         s.engine.Frame(kFrame);
     }
-    long after = g_allocations.load();
+    long after = bench::Allocations();
     state.counters["allocs_per_frame"] = double(after - before) / double(state.iterations());
     state.counters["pool"] = double(eng::TweenManager::Instance().PoolCapacity());
 }

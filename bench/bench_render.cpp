@@ -1,0 +1,170 @@
+// Frame cost of the renderer at 1280x720 offscreen (Mesa llvmpipe here): the render test scene
+// grown to 300 mesh renderers with fog, bend, one directional and four spot lights and 2,000
+// rain particles, beside the empty-frame floor (clear and present) measured in the same run.
+// Counters: draw calls, triangles, and the CPU time of culling/sorting/batching and of the
+// whole submission. Each frame ends with glFinish so the GPU's share is in the time.
+
+#include "engine/app/RenderTestScene.h"
+#include "engine/app/Screen.h"
+#include "engine/app/Window.h"
+#include "engine/asset/AssetStore.h"
+#include "engine/asset/Template.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/scene/SceneManager.h"
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+struct Rig {
+    std::unique_ptr<eng::Window> window;
+    std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<eng::RenderSystem> render;
+    std::unique_ptr<eng::AudioSystem> audio;
+
+    Rig() {
+        eng::Log::SetLevel(eng::LogLevel::Warning);
+        eng::WindowConfig wc;
+        wc.offscreen = true;
+        wc.vsync = false;
+        std::string error;
+        window = eng::Window::Create(wc, error);
+        eng::EngineConfig config;
+        config.headless = false;
+        config.extraAssetRoots.push_back(std::filesystem::path(LANESPLIT_ASSET_DIR).parent_path() / "tests" / "assets");
+        engine = std::make_unique<eng::Engine>(std::move(config));
+        eng::RegisterRender(engine->Registry());
+        eng::RegisterAudio(engine->Registry());
+        eng::RenderTestScene::Register(engine->Registry());
+        render = std::make_unique<eng::RenderSystem>(*engine, window.get());
+        audio = std::make_unique<eng::AudioSystem>(*engine, eng::AudioConfig{true, {}});
+    }
+    ~Rig() {
+        render.reset();
+        audio.reset();
+        engine.reset();
+        window.reset();
+    }
+    bool Ready() const { return window && render && !render->IsNull(); }
+
+    // The render test scene with this many cars (three renderers each).
+    eng::Scene& LoadScene(int cars) {
+        eng::SceneManager& sm = engine->Scenes();
+        sm.UnloadAllButPersistent();
+        eng::RenderSettings::Reset();
+        eng::Scene& scene = sm.CreateScene("Bench");
+        sm.SetActiveScene(&scene);
+        auto asset = engine->Assets().LoadNow<eng::SceneAsset>("scenes/RenderTest");
+        if (!asset) return scene;
+        eng::SceneAsset copy = *asset;
+        for (auto& node : copy.objects)
+            if (node.value("name", "") == "RenderTest") node["components"][0]["cars"] = cars;
+        eng::BuildScene(copy, scene);
+        return scene;
+    }
+    void Frame() {
+        engine->Frame(1.0f / 60.0f);
+        glFinish();
+    }
+};
+
+Rig& TheRig() {
+    static Rig rig;
+    return rig;
+}
+
+// CPU seconds of the whole process, the driver's raster threads included: steadier than wall
+// time on a busy machine.
+double ProcessCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+struct CpuMeter {
+    double start = ProcessCpuSeconds();
+    double PerIterationMs(const benchmark::State& state) const {
+        return state.iterations() ? (ProcessCpuSeconds() - start) * 1000.0 / double(state.iterations()) : 0.0;
+    }
+};
+
+void Report(benchmark::State& state, const eng::RenderStats& s) {
+    state.counters["drawCalls"] = s.drawCalls;
+    state.counters["triangles"] = s.triangles;
+    state.counters["renderers"] = double(eng::RenderWorld::Get().meshRenderers.Size());
+    state.counters["particles"] = s.particles;
+    state.counters["prepareMs"] = s.prepareMs;
+    state.counters["submitMs"] = s.cpuMs;
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+    Rig& rig = TheRig();
+    if (!rig.Ready()) {
+        state.SkipWithError("no offscreen GL");
+        return;
+    }
+    eng::SceneManager& sm = rig.engine->Scenes();
+    sm.UnloadAllButPersistent();
+    eng::Scene& scene = sm.CreateScene("Empty");
+    sm.SetActiveScene(&scene);
+    auto* cam = eng::GameObject::Create("Camera")->AddComponent<eng::Camera>();
+    cam->SetClearFlags(eng::CameraClear::SolidColor);
+    for (int i = 0; i < 5; ++i) rig.Frame();
+    CpuMeter cpu;
+    for (auto _ : state) rig.Frame();
+    state.counters["allThreadsCpuMs"] = cpu.PerIterationMs(state);
+    Report(state, rig.render->renderer().Stats());
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Arg: 0 the full scene; 1 without post-processing; 2 without spot lights; 3 without particles.
+void BM_TestScene(benchmark::State& state) {
+    Rig& rig = TheRig();
+    if (!rig.Ready()) {
+        state.SkipWithError("no offscreen GL");
+        return;
+    }
+    rig.LoadScene(98);
+    int variant = int(state.range(0));
+    for (int i = 0; i < 20; ++i) rig.Frame();  // rain fills up to its 2,000
+    if (variant == 1)
+        for (eng::PostProcessVolume* v : eng::RenderWorld::Get().volumes.Items()) v->isGlobal = false;
+    if (variant == 2) {
+        std::vector<eng::Light*> lights = eng::RenderWorld::Get().lights.Items();
+        for (eng::Light* l : lights)
+            if (l->type() == eng::LightType::Spot) l->SetEnabled(false);
+    }
+    if (variant == 3) {
+        std::vector<eng::ParticleSystem*> ps = eng::RenderWorld::Get().particleSystems.Items();
+        for (eng::ParticleSystem* p : ps) p->SetEnabled(false);
+    }
+    CpuMeter cpu;
+    for (auto _ : state) rig.Frame();
+    state.counters["allThreadsCpuMs"] = cpu.PerIterationMs(state);
+    Report(state, rig.render->renderer().Stats());
+    state.SetLabel(variant == 0 ? "full" : variant == 1 ? "no post" : variant == 2 ? "no spots" : "no particles");
+}
+BENCHMARK(BM_TestScene)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
