@@ -3,6 +3,7 @@
 #include "core/Analysis.h"
 #include "core/ObjectsPool.h"
 #include "core/PooledObject.h"
+#include "core/ScaleSelf.h"
 #include "core/UpdateDispatcher.h"
 #include "engine/reflect/ComponentRegistry.h"
 
@@ -16,4 +17,10 @@ void RegisterCore(eng::ComponentRegistry& registry) {
         .Field("fontSize", &Analysis::fontSize)
         .Field("showframe", &Analysis::showframe)
         .Field("version", &Analysis::version);
+    registry.Register<ScaleSelf>("ScaleSelf")
+        .Field("target", &ScaleSelf::target)
+        .Field("duration", &ScaleSelf::duration)
+        .Field("loopType", &ScaleSelf::loopType)
+        .Field("ease", &ScaleSelf::ease)
+        .Field("autoPlay", &ScaleSelf::autoPlay);
 }

@@ -102,14 +102,14 @@ void Lifecycle::RunLateUpdate() { Run(2, &Component::LateUpdate); }
 void Lifecycle::MarkForDestroy(Object* object) {
     if (auto* g = dynamic_cast<GameObject*>(object)) {
         if (g->destroying) return;
-        destroyQueue.push_back(g);
+        destroyQueue.emplace_back(g->SlotIndex(), g->SlotGeneration());
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (c->destroying) return;
         if (dynamic_cast<Transform*>(c)) {
             Log::Error("Scene", "a Transform cannot be destroyed on its own; destroy '{}' instead", c->name());
             return;
         }
-        destroyQueue.push_back(c);
+        destroyQueue.emplace_back(c->SlotIndex(), c->SlotGeneration());
     }
 }
 
@@ -118,9 +118,7 @@ void Lifecycle::FlushDestroyed() {
     // object is re-resolved, since an earlier destruction may already have taken it.
     while (!destroyQueue.empty()) {
         std::vector<std::pair<uint32_t, uint32_t>> ids;
-        ids.reserve(destroyQueue.size());
-        for (Object* o : destroyQueue) ids.emplace_back(o->SlotIndex(), o->SlotGeneration());
-        destroyQueue.clear();
+        ids.swap(destroyQueue);
         for (auto [slot, gen] : ids) {
             Object* o = Object::Resolve(slot, gen);
             if (!o) continue;

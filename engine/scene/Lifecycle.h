@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -44,7 +45,8 @@ private:
     int holes[3] = {0, 0, 0};
     int iterating[3] = {0, 0, 0};
     std::vector<Component*> pendingStart;
-    std::vector<Object*> destroyQueue;
+    // Slot and generation, so an object freed meanwhile (its parent destroyed at once) is skipped.
+    std::vector<std::pair<uint32_t, uint32_t>> destroyQueue;
 };
 
 }  // namespace eng

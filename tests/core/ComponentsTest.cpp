@@ -6,6 +6,7 @@
 #include "core/DelayTimer.h"
 #include "core/ObjectsPool.h"
 #include "core/PooledObject.h"
+#include "core/ScaleSelf.h"
 #include "core/TransformExtensions.h"
 #include "engine/asset/Template.h"
 #include "engine/time/Time.h"
@@ -212,3 +213,26 @@ TEST_F(ComponentsTest, UIAddressComesFromTheScreenClass) {
 }
 
 }  // namespace
+
+TEST_F(ComponentsTest, ScaleSelfPulsesWhileEnabledAndRestoresOnReplay) {
+    eng::GameObject* go = engine.Create("Pulse");
+    go->transform().SetLocalScale({2, 2, 2});
+    go->SetActive(false);
+    auto* pulse = go->AddComponent<ScaleSelf>();
+    pulse->target = {3, 3, 3};
+    pulse->duration = 1;
+    pulse->ease = eng::Ease::Linear;
+    go->SetActive(true);  // awakes with scale 2, then plays
+    EXPECT_TRUE(pulse->IsPlaying());
+    engine.StepTime(0.5f, 0.05f);
+    EXPECT_NEAR(go->transform().localScale().x, 2.5f, 0.06f);
+    engine.StepTime(1.0f, 0.05f);  // yoyo: back down
+    EXPECT_NEAR(go->transform().localScale().x, 2.5f, 0.06f);
+    pulse->SetEnabled(false);
+    EXPECT_FALSE(pulse->IsPlaying());
+    const float stopped = go->transform().localScale().x;
+    engine.StepTime(0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(go->transform().localScale().x, stopped) << "no tween runs once stopped";
+    pulse->SetEnabled(true);
+    EXPECT_FLOAT_EQ(go->transform().localScale().x, 2.0f) << "playing again starts from the captured scale";
+}

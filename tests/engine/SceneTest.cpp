@@ -248,3 +248,17 @@ TEST_F(SceneTest, IdleComponentsAreNotListed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneTest, PendingDestroyOfAnObjectFreedMeanwhileIsSkipped) {
+    eng::GameObject* parent = te.Create("P");
+    eng::GameObject* child = te.Create("C", &parent->transform());
+    child->AddComponent<Probe>();
+    eng::Destroy(child);
+    eng::DestroyImmediate(parent);  // takes the child with it before the frame ends
+    te.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"C.Awake", "C.OnEnable", "C.OnDisable", "C.OnDestroy"}));
+}
+
+}  // namespace
