@@ -16,13 +16,16 @@
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderFields.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/scene/SceneManager.h"
 
 #include <benchmark/benchmark.h>
@@ -65,8 +68,8 @@ struct Rig {
     }
     bool Ready() const { return window && render && !render->IsNull(); }
 
-    // The render test scene with this many cars (three renderers each).
-    eng::Scene& LoadScene(int cars) {
+    // The render test scene with this many cars (three renderers each) and roadside props.
+    eng::Scene& LoadScene(int cars, int props) {
         eng::SceneManager& sm = engine->Scenes();
         sm.UnloadAllButPersistent();
         eng::RenderSettings::Reset();
@@ -76,7 +79,10 @@ struct Rig {
         if (!asset) return scene;
         eng::SceneAsset copy = *asset;
         for (auto& node : copy.objects)
-            if (node.value("name", "") == "RenderTest") node["components"][0]["cars"] = cars;
+            if (node.value("name", "") == "RenderTest") {
+                node["components"][0]["cars"] = cars;
+                node["components"][0]["props"] = props;
+            }
         eng::BuildScene(copy, scene);
         return scene;
     }
@@ -108,6 +114,7 @@ struct CpuMeter {
 
 void Report(benchmark::State& state, const eng::RenderStats& s) {
     state.counters["drawCalls"] = s.drawCalls;
+    state.counters["batches"] = s.batches;
     state.counters["triangles"] = s.triangles;
     state.counters["renderers"] = double(eng::RenderWorld::Get().meshRenderers.Size());
     state.counters["particles"] = s.particles;
@@ -137,13 +144,14 @@ void BM_EmptyFrame(benchmark::State& state) {
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // Arg: 0 the full scene; 1 without post-processing; 2 without spot lights; 3 without particles.
+// 300 renderers: 30 cars of three, 205 roadside props, the road, the rider and three lamp posts.
 void BM_TestScene(benchmark::State& state) {
     Rig& rig = TheRig();
     if (!rig.Ready()) {
         state.SkipWithError("no offscreen GL");
         return;
     }
-    rig.LoadScene(98);
+    rig.LoadScene(30, 205);
     int variant = int(state.range(0));
     for (int i = 0; i < 20; ++i) rig.Frame();  // rain fills up to its 2,000
     if (variant == 1)
@@ -161,9 +169,44 @@ void BM_TestScene(benchmark::State& state) {
     for (auto _ : state) rig.Frame();
     state.counters["allThreadsCpuMs"] = cpu.PerIterationMs(state);
     Report(state, rig.render->renderer().Stats());
-    state.SetLabel(variant == 0 ? "full" : variant == 1 ? "no post" : variant == 2 ? "no spots" : "no particles");
+    state.SetLabel(variant == 0 ? "full" : variant == 1 ? "no_post" : variant == 2 ? "no_spots" : "no_particles");
 }
 BENCHMARK(BM_TestScene)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Fill rate of the built-in mesh shaders: ten full-screen quads, each its own draw, far to near.
+void BM_Fill(benchmark::State& state) {
+    Rig& rig = TheRig();
+    if (!rig.Ready()) {
+        state.SkipWithError("no offscreen GL");
+        return;
+    }
+    eng::SceneManager& sm = rig.engine->Scenes();
+    sm.UnloadAllButPersistent();
+    eng::RenderSettings::Reset();
+    eng::Scene& scene = sm.CreateScene("Fill");
+    sm.SetActiveScene(&scene);
+    auto* cam = eng::GameObject::Create("Camera")->AddComponent<eng::Camera>();
+    cam->SetClearFlags(eng::CameraClear::SolidColor);
+    const char* shader = state.range(0) == 0 ? "Unlit" : state.range(0) == 1 ? "Lit" : "Fallback";
+    auto mat = std::make_shared<eng::Material>(eng::ShaderLibrary::Find(shader));
+    auto quad = eng::BuiltinMesh("Quad");
+    for (int i = 0; i < 10; ++i) {
+        auto* g = eng::GameObject::Create("Q");
+        g->transform().SetPosition({0, 0, 20.0f - float(i)});
+        g->transform().SetLocalScale({40, 40, 1});
+        g->transform().SetLocalEulerAngles({0, 180, 0});
+        auto* r = g->AddComponent<eng::MeshRenderer>();
+        r->SetMesh(quad);
+        r->SetSharedMaterial(mat);
+        r->SetPropertyFloat("_Unbatched", float(i));
+    }
+    for (int i = 0; i < 5; ++i) rig.Frame();
+    CpuMeter cpu;
+    for (auto _ : state) rig.Frame();
+    state.counters["allThreadsCpuMs"] = cpu.PerIterationMs(state);
+    state.SetLabel(shader);
+}
+BENCHMARK(BM_Fill)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -18,25 +18,12 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}
-
-// The replacements below pair malloc with free; GCC cannot see that and warns at every inlined
-// new/delete pair of the file.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -150,14 +137,14 @@ void BM_HudTextsChangeAllocations(benchmark::State& state) {
     };
     // Warm up: every digit's glyph is in the atlas and every buffer has grown.
     for (int n = 0; n < 2000; ++n) frame(n);
-    uint64_t before = g_allocations.load();
+    uint64_t before = uint64_t(bench::Allocations());
     uint64_t frames = 0;
     int n = 0;
     for (auto _ : state) {
         frame(n++);
         ++frames;
     }
-    state.counters["allocsPerFrame"] = double(g_allocations.load() - before) / double(std::max<uint64_t>(frames, 1));
+    state.counters["allocsPerFrame"] = double(uint64_t(bench::Allocations()) - before) / double(std::max<uint64_t>(frames, 1));
 }
 BENCHMARK(BM_HudTextsChangeAllocations)->Unit(benchmark::kMicrosecond);
 

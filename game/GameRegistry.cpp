@@ -1,6 +1,7 @@
 #include "game/GameRegistry.h"
 
 #include "core/RegisterCore.h"
+#include "core/RegisterCoreUi.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "platform/PlatformRegistry.h"
@@ -11,6 +12,7 @@ namespace game {
 void RegisterGame(eng::Engine& engine) {
     eng::ComponentRegistry& registry = engine.Registry();
     RegisterCore(registry);
+    RegisterCoreUi(registry);
     Vorlix::RegisterPlatform(registry, eng::ClassRegistry::Global());
 }
 

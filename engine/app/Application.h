@@ -11,6 +11,11 @@ namespace eng {
 
 class Engine;
 class ComponentRegistry;
+class Window;
+class RenderSystem;
+class AudioSystem;
+class SdlInputProvider;
+class FramePacer;
 
 class Application {
 public:
@@ -30,8 +35,16 @@ private:
     bool Init();
     void Shutdown();
 
+    // Window or offscreen surface, renderer, sound and input for the chosen mode.
+    void StartPlatform();
+
     Options opts;
+    std::unique_ptr<Window> window;
     std::unique_ptr<Engine> eng;
+    std::unique_ptr<RenderSystem> render;
+    std::unique_ptr<AudioSystem> audio;
+    std::unique_ptr<SdlInputProvider> input;
+    std::unique_ptr<FramePacer> pacer;
 };
 
 }  // namespace eng

@@ -1,14 +1,23 @@
 #include "engine/app/EngineModules.h"
 
 #include "engine/anim/AnimModule.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/RenderModule.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace eng {
 
 void InstallEngineModules(Engine& engine) {
     TweenManager::Install(engine);
-    RegisterAnim(engine.Registry());
+    ComponentRegistry& registry = engine.Registry();
+    RegisterAnim(registry);
+    RegisterRender(registry);
+    RegisterAudio(registry);
+    RegisterInput(registry);
+    RegisterUi(registry);
 }
 
 }  // namespace eng

@@ -32,6 +32,8 @@ std::string Options::Usage() {
            "  --fps N             target frame rate (default 60)\n"
            "  --scene ADDRESS     first scene (default Boot)\n"
            "  --audio-out FILE    render the sound mix into a WAV file\n"
+           "  --asset-root DIR    also look for assets in DIR (after assets/)\n"
+           "  --debug-overlay     show the debug overlay (F3) from the start\n"
            "  --help              this list\n";
 }
 
@@ -100,10 +102,20 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
             if (!value(o.scene)) return false;
         } else if (a == "--audio-out") {
             if (!value(o.audioOut)) return false;
+        } else if (a == "--asset-root") {
+            std::string dir;
+            if (!value(dir)) return false;
+            o.assetRoots.push_back(dir);
+        } else if (a == "--debug-overlay") {
+            o.debugOverlay = true;
         } else {
             error = "unknown option '" + a + "' (see --help)";
             return false;
         }
+    }
+    if (!o.shot.empty() && o.frames < 1) {
+        error = "--shot needs --frames N (the shot is of the last frame)";
+        return false;
     }
     return true;
 }

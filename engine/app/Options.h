@@ -25,6 +25,8 @@ struct Options {
     int targetFps = 60;
     std::string scene;        // first scene address (default "Boot")
     std::string audioOut;     // WAV file the mix is rendered into
+    std::vector<std::string> assetRoots;  // extra folders searched for assets after assets/
+    bool debugOverlay = false;            // start with the F3 overlay shown
     bool help = false;
 
     // Parses argv; false with a message for unknown options or bad values.

@@ -1,0 +1,119 @@
+#pragma once
+// The OpenGL 3.3 renderer. Per camera: frustum culling (with the world bend), opaque draws sorted
+// by shader, material and mesh and merged into instanced batches, the sky behind them, then
+// transparent meshes, sprites, text and particles back to front, then flares. Post-processing and
+// screen overlays follow the cameras.
+
+#include "engine/math/Math.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/GlPostProcess.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Camera;
+class Material;
+class Mesh;
+class MaterialProperties;
+
+// std140 image of the shaders' Frame block (every member a vec4 or mat4).
+struct FrameBlock {
+    static constexpr int kMaxSpots = 4;  // the nearest spot and point lights
+    Mat4 view, proj, viewProj, invViewProj;
+    Vec4 cameraPos, ambient, fogColor, fogParams, bend, bendPivot, sunDir, sunColor;
+    Vec4 spotPos[kMaxSpots], spotDir[kMaxSpots], spotColor[kMaxSpots];
+    Vec4 screen;
+    Vec4 balance;
+};
+
+class GlRenderer : public Renderer {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+
+    // Needs the GL context current; false with a reason when it cannot draw.
+    bool Init(std::string& error);
+    bool IsNull() const override { return false; }
+    void RenderFrame(int width, int height) override;
+    bool ReadPixels(FramePixels& out) override;
+    // After outside GL code (the debug GUI) ran.
+    void InvalidateState() { device.InvalidateState(); }
+
+private:
+    struct InstanceData {
+        Mat4 model;
+        Vec4 color;
+        Vec4 emission;
+    };
+    struct DrawItem {
+        const Mesh* mesh = nullptr;
+        uint32_t submesh = 0;
+        const Material* material = nullptr;
+        const MaterialProperties* overrides = nullptr;  // set only when they break batching
+        const void* particles = nullptr;                // a ParticleSystem instead of a mesh
+        Mat4 model{1.0f};
+        Vec4 color{1};
+        Vec4 emission{0};
+        float distance = 0;
+        int queue = 0;
+        int order = 0;
+        uint64_t tie = 0;
+    };
+
+    struct Batch {
+        size_t first, count, instance;
+    };
+
+    void RenderCamera(const Camera& camera, int width, int height);
+    void FillFrameBlock(const Camera& camera, const Mat4& view, const Mat4& proj, int width, int height);
+    void CollectItems(const Camera& camera, const Mat4& viewProj, const Vec3& cameraPos, const Mat4& view);
+    void DrawItems(std::vector<DrawItem>& items, bool batch);
+    void DrawParticles(const DrawItem& item);
+    void EnsureQuadIndices(size_t quads);
+    void DrawSky(const Camera& camera);
+    void DrawFlares(const Camera& camera, const Vec3& cameraPos, int width, int height);
+    void DrawOverlays(int width, int height);
+
+    GlDevice device;
+    GlPostProcess post;
+    bool ready = false;
+    uint32_t frameUbo = 0;
+    uint32_t instanceVbo = 0;
+    size_t instanceCapacity = 0;
+    uint32_t quadIbo = 0;
+    size_t quadIndexCount = 0;
+    uint32_t particleVao = 0, particleVbo = 0;
+    size_t particleCapacity = 0;
+    uint32_t flareVao = 0, flareVbo = 0;
+    size_t flareCapacity = 0;
+    uint32_t emptyVao = 0;
+    int lastWidth = 0, lastHeight = 0;
+
+    std::shared_ptr<Mesh> skyDome;
+    Vec4 balance{1, 1, 1, 1};
+    uint32_t frameKeywords = 0;
+    FrameBlock lastFrameBlock{};
+    std::shared_ptr<Material> defaultSky, defaultParticle, flareMaterial, overlayMaterial;
+    std::vector<DrawItem> opaque, transparent;
+    std::vector<InstanceData> instances;
+    std::vector<Batch> batches;
+    struct ParticleVertex {
+        Vec3 position;
+        uint32_t color;
+        Vec2 uv;
+    };
+    struct FlareVertex {
+        Vec3 position;  // clip space with w = 1
+        Vec3 params;    // uv, kind
+        Vec4 color;
+    };
+    std::vector<ParticleVertex> particleVerts;
+    std::vector<FlareVertex> flareVerts;
+    Vec3 camRight{1, 0, 0}, camUp{0, 1, 0}, camForward{0, 0, 1};
+};
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+
+void MeshRenderer::OnEnable() { RenderWorld::Get().meshRenderers.Add(this); }
+void MeshRenderer::OnDisable() { RenderWorld::Get().meshRenderers.Remove(this); }
+MeshRenderer::~MeshRenderer() { RenderWorld::Get().meshRenderers.Remove(this); }
+
+std::shared_ptr<Material> MeshRenderer::sharedMaterial() const { return slots.empty() ? nullptr : slots[0]; }
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> m) {
+    if (slots.empty())
+        slots.push_back(std::move(m));
+    else
+        slots[0] = std::move(m);
+    ownCopy = false;
+}
+
+const std::shared_ptr<Material>& MeshRenderer::material() {
+    if (slots.empty()) slots.push_back(nullptr);
+    if (!ownCopy) {
+        slots[0] = (slots[0] ? slots[0] : Material::Default())->Clone();
+        ownCopy = true;
+    }
+    return slots[0];
+}
+
+const std::shared_ptr<Material>& MeshRenderer::MaterialFor(size_t submesh) const {
+    if (slots.empty()) return Material::Default();
+    const std::shared_ptr<Material>& m = slots[std::min(submesh, slots.size() - 1)];
+    return m ? m : Material::Default();
+}
+
+bool MeshRenderer::OverridesBatchable() const {
+    for (const MaterialProperty& p : overrides.Entries())
+        if (p.name != "_Color" && p.name != "_EmissionColor") return false;
+    return true;
+}
+
+Bounds MeshRenderer::worldBounds() const {
+    if (!meshRef) return {transform().position(), {0, 0, 0}};
+    return meshRef->LocalBounds().Transformed(transform().localToWorldMatrix());
+}
+
+}  // namespace eng

@@ -1,0 +1,56 @@
+#pragma once
+// The enabled render components, kept in lists as they are enabled and disabled, so a frame
+// walks only what draws. Process-wide, like Time; components leave on disable and destruction.
+
+#include <algorithm>
+#include <vector>
+
+namespace eng {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class ParticleSystem;
+class LensFlare;
+class SpriteRenderer;
+class TextMesh;
+class ScreenOverlay;
+class PostProcessVolume;
+class WorldBend;
+
+template <class T>
+class RenderList {
+public:
+    void Add(T* c) {
+        if (std::find(items.begin(), items.end(), c) == items.end()) items.push_back(c);
+    }
+    void Remove(T* c) {
+        auto it = std::find(items.begin(), items.end(), c);
+        if (it == items.end()) return;
+        *it = items.back();
+        items.pop_back();
+    }
+    const std::vector<T*>& Items() const { return items; }
+    size_t Size() const { return items.size(); }
+
+private:
+    std::vector<T*> items;
+};
+
+class RenderWorld {
+public:
+    static RenderWorld& Get();
+
+    RenderList<Camera> cameras;
+    RenderList<Light> lights;
+    RenderList<MeshRenderer> meshRenderers;
+    RenderList<ParticleSystem> particleSystems;
+    RenderList<LensFlare> flares;
+    RenderList<SpriteRenderer> sprites;
+    RenderList<TextMesh> texts;
+    RenderList<ScreenOverlay> overlays;
+    RenderList<PostProcessVolume> volumes;
+    RenderList<WorldBend> bends;
+};
+
+}  // namespace eng

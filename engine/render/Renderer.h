@@ -1,0 +1,44 @@
+#pragma once
+// Draws the enabled cameras' views of the world, the overlays and post-processing into the
+// current target. The GL renderer does it on the GPU; the null renderer (headless) only counts,
+// so the component API behaves the same with no GL at all.
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int objects = 0;    // renderers, sprites, texts, particle systems and flares drawn
+    int batches = 0;    // instanced draws of several objects
+    int culled = 0;     // renderers outside every view
+    int particles = 0;
+    int cameras = 0;
+    double cpuMs = 0;      // the whole frame on the calling thread, driver work included
+    double prepareMs = 0;  // of which culling, sorting and batching (no GL calls)
+};
+
+// Pixels read back from the frame: rows bottom to top, RGBA8.
+struct FramePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual bool IsNull() const = 0;
+    // Draws one frame at this size in pixels.
+    virtual void RenderFrame(int width, int height) = 0;
+    // The frame just drawn; false (with a log line) when there is nothing to read.
+    virtual bool ReadPixels(FramePixels& out) = 0;
+    const RenderStats& Stats() const { return stats; }
+
+protected:
+    RenderStats stats;
+};
+
+}  // namespace eng

@@ -1,0 +1,83 @@
+#pragma once
+// The root of a UI tree drawn over the 3D view (screen-space overlay). Its rectangle covers the
+// screen in reference units: the scale factor matches the screen to the reference resolution by
+// height (or width, or between, by matchWidthOrHeight). Children draw in child order, later ones
+// on top; root canvases draw by sortingOrder. A nested canvas with overrideSorting draws as a
+// root of its own order.
+//
+// World space under a canvas is screen pixels from the bottom-left, so world corners of UI rects
+// are screen points. 3D world points reach the canvas through a camera (WorldToCanvas).
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/CanvasBatcher.h"
+#include "engine/ui/Rect.h"
+#include "engine/render/Camera.h"
+
+#include <vector>
+
+namespace eng {
+
+class RectTransform;
+
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{1920, 1080};
+    // 0 matches the width, 1 the height (the game's landscape screens).
+    float matchWidthOrHeight = 1.0f;
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    // The camera that 3D world points are projected with (WorldToCanvas); null: the main camera.
+    Ref<Camera> worldCamera;
+
+    RectTransform& rectTransform() const;
+    bool isRootCanvas() const;
+    // The root canvas above (itself when it is one).
+    Canvas* rootCanvas() const;
+    // Canvas units per screen pixel, inverted: screen pixels per reference unit.
+    float scaleFactor() const;
+    // The canvas rectangle in reference units.
+    Vec2 size() const;
+    // The draw order among root canvases.
+    int SortKey() const;
+
+    // Screen pixels (bottom-left origin) <-> canvas space (origin at the canvas centre).
+    Vec2 ScreenToCanvas(Vec2 screen) const;
+    Vec2 CanvasToScreen(Vec2 canvasPoint) const;
+    // A 3D world point through the camera; false when it is behind the camera.
+    bool WorldToCanvas(const Vec3& world, Vec2& canvasPoint, const Camera* camera = nullptr) const;
+
+    // What the last pass drew (tests and benchmarks read these).
+    int DrawCallCount() const { return int(batcher.Draws().size()); }
+    size_t VertexCount() const { return batcher.Vertices().size(); }
+    const CanvasBatcher& Batches() const { return batcher; }
+    const std::vector<CanvasDrawItem>& DrawList() const { return drawList; }
+    // How many passes rebuilt the draws (a pass with nothing changed keeps them).
+    uint32_t RebuildCount() const { return rebuilds; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class UiSystem;
+    friend class EventSystem;
+
+    // Sizes the root to the screen, brings the layout up to date and lists the graphics.
+    void PrepareLayout(int screenWidth, int screenHeight);
+    // Builds geometry and draws from the list of the last PrepareLayout.
+    void BuildDraws();
+    void Walk(RectTransform& node, const Color& groupTint, bool blocks, const Rect& clip, bool clipped);
+    Mat4 RootInverse() const;
+
+    float scale = 1.0f;
+    Vec2 canvasSize{1920, 1080};
+    std::vector<CanvasDrawItem> drawList, lastDrawList;
+    CanvasBatcher batcher;
+    uint32_t rebuilds = 0;
+    bool everBuilt = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,143 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+#include <limits>
+
+namespace eng {
+
+Graphic::Graphic() = default;
+Graphic::~Graphic() = default;
+
+RectTransform& Graphic::rectTransform() const { return static_cast<RectTransform&>(transform()); }
+
+Canvas* Graphic::canvas() const {
+    Canvas* found = nullptr;
+    for (Transform* t = &transform(); t; t = t->parent()) {
+        auto* rt = dynamic_cast<RectTransform*>(t);
+        if (rt && rt->canvas && rt->canvas->isActiveAndEnabled()) found = rt->canvas;
+    }
+    return found;
+}
+
+void Graphic::SetColor(const Color& c) {
+    if (colorValue == c) return;
+    colorValue = c;
+    SetVerticesDirty();
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> m) {
+    materialRef = std::move(m);
+    ++stamp;
+}
+
+bool Graphic::IsRaycastLocationValid(Vec2) const { return true; }
+
+void Graphic::Awake() {
+    if (!RectTransform::Ensure(gameObject()))
+        Log::Error("UI", "'{}': a {} needs a RectTransform and will not be drawn", name(), TypeName());
+}
+
+void Graphic::OnEnable() {
+    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    if (!rt) return;
+    if (rt->graphic && rt->graphic != this) {
+        Log::Warning("UI", "'{}' has two graphics; only the first one enabled is drawn", name());
+        return;
+    }
+    rt->graphic = this;
+    registered = true;
+    SetVerticesDirty();
+}
+
+void Graphic::OnDisable() {
+    if (!registered) return;
+    registered = false;
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform()); rt && rt->graphic == this) rt->graphic = nullptr;
+}
+
+void Graphic::OnDestroy() { OnDisable(); }
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    Rect r = rectTransform().rect();
+    Color32 c = Color32::From(colorValue);
+    vh.AddVert({r.xMin(), r.yMin(), 0}, c, {0, 0});
+    vh.AddVert({r.xMin(), r.yMax(), 0}, c, {0, 1});
+    vh.AddVert({r.xMax(), r.yMax(), 0}, c, {1, 1});
+    vh.AddVert({r.xMax(), r.yMin(), 0}, c, {1, 0});
+    vh.AddTriangle(0, 1, 2);
+    vh.AddTriangle(2, 3, 0);
+}
+
+void Graphic::RebuildMesh() {
+    mesh.Clear();
+    mesh.SetDefaultKind(DefaultVertexKind());
+    OnPopulateMesh(mesh);
+    builtRect = rectTransform().rect();
+    meshDirty = false;
+}
+
+const VertexHelper& Graphic::Mesh() {
+    if (meshDirty || !(builtRect == rectTransform().rect())) RebuildMesh();
+    return mesh;
+}
+
+bool Graphic::UpdateGeometry(const Mat4& rootInverse, float canvasScale) {
+    PrepareGeometry(canvasScale);
+    RectTransform& rt = rectTransform();
+    bool rebuilt = false;
+    if (meshDirty || !(builtRect == rt.cached)) {
+        RebuildMesh();
+        rebuilt = true;
+    }
+    if (!rebuilt && rt.Version() == builtTransformVersion) return false;
+    const Mat4 toCanvas = rootInverse * rt.Transform::localToWorldMatrix();
+    builtTransformVersion = rt.Version();
+    const auto& src = mesh.Vertices();
+    canvasVerts.resize(src.size());
+    Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (size_t i = 0; i < src.size(); ++i) {
+        const UiVertex& v = src[i];
+        Vec2 p(toCanvas * Vec4(v.position, 1));
+        canvasVerts[i] = {p, v.uv, v.color, v.kind};
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    canvasBounds = src.empty() ? Rect() : Rect::MinMax(lo, hi);
+    ++stamp;
+    return true;
+}
+
+void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale) {
+    if (duration <= 0 || !isActiveAndEnabled()) {
+        fade.running = false;
+        tint = target;
+        return;
+    }
+    fade = {tint, target, 0, duration, ignoreTimeScale, true};
+    UiSystem::Get().AddFade(*this);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    Color target = fade.running ? fade.to : tint;
+    target.a = alpha;
+    CrossFadeColor(target, duration, ignoreTimeScale);
+}
+
+bool Graphic::StepFade(float scaledDt, float unscaledDt) {
+    if (!fade.running) return false;
+    fade.elapsed += fade.unscaled ? unscaledDt : scaledDt;
+    float t = math::Clamp01(fade.elapsed / fade.duration);
+    tint = {math::Lerp(fade.from.r, fade.to.r, t), math::Lerp(fade.from.g, fade.to.g, t),
+            math::Lerp(fade.from.b, fade.to.b, t), math::Lerp(fade.from.a, fade.to.a, t)};
+    if (t >= 1) fade.running = false;
+    return fade.running;
+}
+
+}  // namespace eng

@@ -1,0 +1,241 @@
+#include "engine/ui/TextGenerator.h"
+
+#include "engine/log/Log.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/SpriteAtlas.h"
+
+#include <string>
+#include <unordered_set>
+
+namespace eng {
+
+namespace {
+
+constexpr float kEps = 0.01f;
+constexpr float kSpriteHeightEm = 1.0f;
+
+bool IsSpace(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
+bool IsControl(uint32_t cp) { return cp < 0x20 || cp == 0x7F; }
+
+// Code points that may start a new line on their own (CJK text has no spaces).
+bool BreaksAnywhere(uint32_t cp) { return (cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF); }
+
+const Sprite* InlineSprite(const RichChar& c, std::string_view source, const SpriteAtlas* atlas) {
+    if (!atlas) return nullptr;
+    std::string_view name = source.substr(c.nameStart, c.nameLength);
+    auto sprite = atlas->Find(name);
+    if (!sprite) {
+        static std::unordered_set<std::string> logged;
+        if (logged.insert(atlas->name() + "/" + std::string(name)).second)
+            Log::Warning("UI", "inline sprite '{}' is not in atlas '{}'", name, atlas->name());
+        return nullptr;
+    }
+    return sprite.get();  // the atlas keeps it alive
+}
+
+}  // namespace
+
+float TextGenerator::CharSize(const RichChar& c, float base) const {
+    if (c.size <= 0) return base;
+    return c.sizeIsFactor ? base * c.size : c.size;
+}
+
+Vec2 TextGenerator::Break(const std::vector<RichChar>& chars, std::string_view source, const TextGenerationSettings& s,
+                          FontLibrary& fonts, float k, bool wrap, float width) {
+    const size_t n = chars.size();
+    advances.resize(n);
+    sizes.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const RichChar& c = chars[i];
+        float size = CharSize(c, s.fontSize) * k;
+        sizes[i] = size;
+        if (c.sprite) {
+            const Sprite* sp = InlineSprite(c, source, s.sprites);
+            float aspect = sp && sp->rect().height > 0 ? sp->rect().width / sp->rect().height : 1.0f;
+            advances[i] = sp ? size * kSpriteHeightEm * aspect + size * 0.05f : 0.0f;
+        } else if (c.codepoint == '\t') {
+            advances[i] = fonts.Resolve(' ', false).advance * size * 4;
+        } else if (IsControl(c.codepoint)) {
+            advances[i] = 0;
+        } else {
+            advances[i] = fonts.Resolve(c.codepoint, s.bold || c.bold).advance * size;
+        }
+    }
+
+    lines.clear();
+    const float baseSize = s.fontSize * k;
+    size_t start = 0;
+    float x = 0;
+    long lastBreak = -1;  // a space (dropped at the break) or a char a line may start with
+    bool breakIsSpace = false;
+    auto endLine = [&](size_t end, size_t next) {
+        size_t visibleEnd = end;
+        while (visibleEnd > start && IsSpace(chars[visibleEnd - 1].codepoint)) --visibleEnd;
+        float w = 0, maxSize = 0;
+        for (size_t j = start; j < end; ++j) maxSize = std::max(maxSize, sizes[j]);
+        for (size_t j = start; j < visibleEnd; ++j) w += advances[j];
+        if (maxSize <= 0) maxSize = baseSize;
+        lines.push_back({uint32_t(start), uint32_t(end), w, maxSize * fonts.lineHeight() * s.lineSpacing, maxSize});
+        start = next;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t cp = chars[i].codepoint;
+        if (cp == '\n') {
+            endLine(i, i + 1);
+            x = 0;
+            lastBreak = -1;
+            continue;
+        }
+        if (wrap && !IsSpace(cp) && i > start && x + advances[i] > width + kEps) {
+            if (lastBreak >= long(start) && (breakIsSpace || size_t(lastBreak) > start)) {
+                size_t at = size_t(lastBreak);
+                endLine(at, breakIsSpace ? at + 1 : at);
+            } else {
+                endLine(i, i);
+            }
+            x = 0;
+            for (size_t j = start; j < i; ++j) x += advances[j];
+            lastBreak = -1;
+        }
+        if (IsSpace(cp)) {
+            lastBreak = long(i);
+            breakIsSpace = true;
+        } else if (BreaksAnywhere(cp)) {
+            lastBreak = long(i);
+            breakIsSpace = false;
+        }
+        x += advances[i];
+    }
+    endLine(n, n);
+
+    Vec2 block{0, 0};
+    for (const Line& l : lines) {
+        block.x = std::max(block.x, l.width);
+        block.y += l.height;
+    }
+    return block;
+}
+
+Vec2 TextGenerator::Measure(const std::vector<RichChar>& chars, std::string_view source, const TextGenerationSettings& s,
+                            FontLibrary& fonts, bool wrap, float width) {
+    return Break(chars, source, s, fonts, 1.0f, wrap, width);
+}
+
+void TextGenerator::Populate(const std::vector<RichChar>& chars, std::string_view source, const TextGenerationSettings& s,
+                             FontLibrary& fonts, GlyphAtlas& atlas) {
+    quads.clear();
+    spritesDrawn = false;
+    const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
+    const Rect& r = s.rect;
+    const float base = std::max(s.fontSize, 0.01f);
+
+    float k = 1.0f;
+    usedSize = base;
+    if (s.bestFit) {
+        // The largest whole size in [minSize, maxSize] at which the text fits the rectangle.
+        int lo = std::max(1, std::min(s.minSize, s.maxSize)), hi = std::max(lo, s.maxSize), best = lo;
+        while (lo <= hi) {
+            int mid = (lo + hi) / 2;
+            Vec2 b = Break(chars, source, s, fonts, float(mid) / base, wrap, r.width);
+            if (b.y <= r.height + kEps && (wrap || b.x <= r.width + kEps)) {
+                best = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        usedSize = float(best);
+        k = usedSize / base;
+    }
+    Break(chars, source, s, fonts, k, wrap, r.width);
+
+    size_t visible = lines.size();
+    if (s.verticalOverflow == VerticalWrapMode::Truncate) {
+        float h = 0;
+        for (visible = 0; visible < lines.size(); ++visible) {
+            if (h + lines[visible].height > r.height + kEps) break;
+            h += lines[visible].height;
+        }
+    }
+    float blockHeight = 0, blockWidth = 0;
+    for (size_t l = 0; l < visible; ++l) {
+        blockHeight += lines[l].height;
+        blockWidth = std::max(blockWidth, lines[l].width);
+    }
+    drawnWidth = blockWidth;
+    drawnHeight = blockHeight;
+    drawnLines = int(visible);
+
+    const int column = int(s.alignment) % 3, row = int(s.alignment) / 3;
+    float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + blockHeight * 0.5f : r.yMin() + blockHeight;
+
+    carets.assign(chars.size() + 1, Vec2(r.xMin(), top - base * fonts.ascender()));
+    const Color32 baseColor = Color32::From(s.color);
+    const float pxScale = std::max(s.scaleFactor, 0.01f);
+
+    float lineTop = top;
+    for (size_t l = 0; l < visible; ++l) {
+        const Line& line = lines[l];
+        const float extent = line.maxSize * fonts.lineHeight();
+        const float baseline = lineTop - (line.height - extent) * 0.5f - line.maxSize * fonts.ascender();
+        float x = column == 0 ? r.xMin() : column == 1 ? r.center().x - line.width * 0.5f : r.xMax() - line.width;
+        for (size_t i = line.start; i < line.end; ++i) {
+            const RichChar& c = chars[i];
+            carets[i] = {x, baseline};
+            Color32 col = baseColor;
+            if (c.hasColor) col = {c.color.r, c.color.g, c.color.b, uint8_t((unsigned(c.color.a) * baseColor.a + 127) / 255)};
+            float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            Rect uv;
+            UiVertexKind kind = UiVertexKind::Glyph;
+            bool draw = false;
+            if (c.sprite) {
+                if (const Sprite* sp = InlineSprite(c, source, s.sprites)) {
+                    float h = sizes[i] * kSpriteHeightEm;
+                    float w = sp->rect().height > 0 ? h * sp->rect().width / sp->rect().height : h;
+                    x0 = x;
+                    x1 = x + w;
+                    y0 = baseline + fonts.descender() * sizes[i] * 0.5f;
+                    y1 = y0 + h;
+                    uv = sp->uvRect();
+                    kind = UiVertexKind::Textured;
+                    // Sprites keep their own colours, tinted only by the text's alpha.
+                    col = {255, 255, 255, baseColor.a};
+                    draw = true;
+                    spritesDrawn = true;
+                }
+            } else if (!IsSpace(c.codepoint) && !IsControl(c.codepoint)) {
+                const FontGlyph& fg = fonts.Resolve(c.codepoint, s.bold || c.bold);
+                const AtlasGlyph& g = atlas.Get(fonts, fg.face, fg.glyphIndex, int(std::lround(sizes[i] * pxScale)));
+                if (!g.empty) {
+                    x0 = x + g.bearingX / pxScale;
+                    y1 = baseline + g.bearingY / pxScale;
+                    x1 = x0 + g.width / pxScale;
+                    y0 = y1 - g.height / pxScale;
+                    uv = g.uv;
+                    draw = true;
+                }
+            }
+            if (draw) {
+                Color32 corner[4] = {col, col, col, col};  // bl, tl, tr, br
+                if (s.useGradient) {
+                    const Color* gc[4] = {&s.gradient.bottomLeft, &s.gradient.topLeft, &s.gradient.topRight, &s.gradient.bottomRight};
+                    for (int q = 0; q < 4; ++q) {
+                        const Color& g = *gc[q];
+                        corner[q] = {uint8_t(col.r * g.r + 0.5f), uint8_t(col.g * g.g + 0.5f), uint8_t(col.b * g.b + 0.5f),
+                                     uint8_t(col.a * g.a + 0.5f)};
+                    }
+                }
+                quads.push_back({{x0, y0, 0}, corner[0], {uv.xMin(), uv.yMin()}, kind});
+                quads.push_back({{x0, y1, 0}, corner[1], {uv.xMin(), uv.yMax()}, kind});
+                quads.push_back({{x1, y1, 0}, corner[2], {uv.xMax(), uv.yMax()}, kind});
+                quads.push_back({{x1, y0, 0}, corner[3], {uv.xMax(), uv.yMin()}, kind});
+            }
+            x += advances[i];
+        }
+        carets[line.end] = {x, baseline};
+        lineTop -= line.height;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,212 @@
+#include "UiFixture.h"
+
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/RichTextParser.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace {
+
+using eng::RichChar;
+using eng::RichTextParser;
+using eng::Text;
+using eng::TextAnchor;
+using uitest::Place;
+
+std::string Plain(const std::vector<RichChar>& chars) {
+    std::string out;
+    for (const RichChar& c : chars) out += c.sprite ? '@' : char(c.codepoint < 128 ? c.codepoint : '?');
+    return out;
+}
+
+TEST(RichTextParserTest, TagsAndMalformedInput) {
+    struct Case {
+        const char* input;
+        bool ok;
+        const char* shown;  // '@' marks an inline sprite
+    };
+    const Case cases[] = {
+        {"plain", true, "plain"},
+        {"<color=red>Hot</color> dog", true, "Hot dog"},
+        {"<color=#FF000080>a</color>", true, "a"},
+        {"<color=yellow><size=40>12</size></color>", true, "12"},
+        {"<b>bold</b> and <i>it</i>", true, "bold and it"},
+        {"coin <sprite name=coin> x3", true, "coin @ x3"},
+        {"<sprite name=\"gem\">", true, "@"},
+        {"1 < 2 and 3 > 2", true, "1 < 2 and 3 > 2"},
+        {"<unknown>tag</unknown>", true, "<unknown>tag</unknown>"},
+        {"<color=red>unclosed", false, "<color=red>unclosed"},
+        {"<b>crossed<color=red></b></color>", false, "<b>crossed<color=red></b></color>"},
+        {"stray </b> close", false, "stray </b> close"},
+        {"<color=nocolour>x</color>", false, "<color=nocolour>x</color>"},
+        {"<size=big>x</size>", false, "<size=big>x</size>"},
+        {"<color=#12>x</color>", false, "<color=#12>x</color>"},
+        {"<sprite>", false, "<sprite>"},
+    };
+    std::vector<RichChar> chars;
+    for (const Case& c : cases) {
+        EXPECT_EQ(RichTextParser::Parse(c.input, true, chars), c.ok) << c.input;
+        EXPECT_EQ(Plain(chars), c.shown) << c.input;
+    }
+
+    ASSERT_TRUE(RichTextParser::Parse("a<color=#10203040>b<size=20>c</size></color><b>d</b>", true, chars));
+    ASSERT_EQ(chars.size(), 4u);
+    EXPECT_FALSE(chars[0].hasColor);
+    EXPECT_TRUE(chars[1].hasColor);
+    EXPECT_EQ(chars[1].color, (eng::Color32{0x10, 0x20, 0x30, 0x40}));
+    EXPECT_EQ(chars[2].size, 20);
+    EXPECT_EQ(chars[1].size, 0);
+    EXPECT_TRUE(chars[3].bold);
+    EXPECT_FALSE(chars[2].bold);
+
+    ASSERT_TRUE(RichTextParser::Parse("<b>x</b>", false, chars)) << "rich text off keeps tags as text";
+    EXPECT_EQ(Plain(chars), "<b>x</b>");
+
+    ASSERT_TRUE(RichTextParser::Parse("\xC3\xA9\xE4\xB8\xAD\xFF", true, chars));
+    ASSERT_EQ(chars.size(), 3u);
+    EXPECT_EQ(chars[0].codepoint, 0xE9u);
+    EXPECT_EQ(chars[1].codepoint, 0x4E2Du);
+    EXPECT_EQ(chars[2].codepoint, 0xFFFDu) << "a bad byte becomes the replacement character";
+}
+
+class TextTest : public uitest::UiTest {
+protected:
+    Text* MakeText(const std::string& s, eng::Vec2 size, float fontSize = 32) {
+        if (!canvas) canvas = MakeCanvas();
+        Text* t = Add<Text>("Text", canvas->transform(), {.size = size});
+        t->SetFontSize(fontSize);
+        t->SetText(s);
+        return t;
+    }
+    eng::Canvas* canvas = nullptr;
+};
+
+TEST_F(TextTest, PreferredWidthWrappingAndLines) {
+    Text* t = MakeText("Hello world", {1000, 200});
+    const float one = t->preferredWidth();
+    EXPECT_GT(one, 100);
+    EXPECT_LT(one, 250);
+    EXPECT_EQ(t->lineCount(), 1);
+    EXPECT_NEAR(t->renderedWidth(), one, 0.01);
+
+    t->SetText("Hello world Hello world");
+    EXPECT_GT(t->preferredWidth(), 2 * one) << "preferred width ignores the rectangle";
+
+    // Narrower than one word pair: wraps at the spaces.
+    t->rectTransform().SetSizeDelta({one + 5, 400});
+    EXPECT_EQ(t->lineCount(), 2);
+    EXPECT_LE(t->renderedWidth(), one + 5);
+    EXPECT_NEAR(t->preferredHeight(), 2 * 32 * eng::UiSystem::Get().Fonts().lineHeight(), 0.5);
+
+    // A word longer than the line breaks inside it.
+    t->SetText("Supercalifragilistic");
+    t->rectTransform().SetSizeDelta({100, 400});
+    EXPECT_GE(t->lineCount(), 3);
+    EXPECT_LE(t->renderedWidth(), 100.01f);
+
+    // Overflow keeps one line; truncation drops lines that do not fit.
+    t->SetHorizontalOverflow(eng::HorizontalWrapMode::Overflow);
+    EXPECT_EQ(t->lineCount(), 1);
+    t->SetHorizontalOverflow(eng::HorizontalWrapMode::Wrap);
+    t->rectTransform().SetSizeDelta({100, 40});
+    EXPECT_EQ(t->lineCount(), 1);
+    t->SetVerticalOverflow(eng::VerticalWrapMode::Overflow);
+    EXPECT_GE(t->lineCount(), 3);
+
+    t->SetText("a\n\nb");
+    EXPECT_EQ(t->lineCount(), 3) << "explicit line breaks, an empty line kept";
+}
+
+TEST_F(TextTest, AlignmentPlacesTheBlock) {
+    Text* t = MakeText("Hi", {400, 200});
+    struct Case {
+        TextAnchor a;
+        int column, row;
+    };
+    for (const Case& c : {Case{TextAnchor::UpperLeft, 0, 0}, Case{TextAnchor::MiddleCenter, 1, 1}, Case{TextAnchor::LowerRight, 2, 2}}) {
+        t->SetAlignment(c.a);
+        const auto& verts = t->Mesh().Vertices();
+        ASSERT_FALSE(verts.empty());
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (auto& v : verts) {
+            minX = std::min(minX, v.position.x);
+            maxX = std::max(maxX, v.position.x);
+            minY = std::min(minY, v.position.y);
+            maxY = std::max(maxY, v.position.y);
+        }
+        float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+        const float wantX[3] = {-200, 0, 200}, wantY[3] = {100, 0, -100};
+        EXPECT_NEAR(cx, wantX[c.column] + (c.column == 0 ? 20 : c.column == 2 ? -20 : 0), 25) << int(c.a);
+        EXPECT_NEAR(cy, wantY[c.row] + (c.row == 0 ? -20 : c.row == 2 ? 20 : 0), 25) << int(c.a);
+    }
+}
+
+TEST_F(TextTest, BestFitChoosesTheLargestSizeThatFits) {
+    Text* t = MakeText("Fit me in", {400, 60}, 32);
+    t->SetBestFit(true, 10, 120);
+    float fitted = t->fittedFontSize();
+    EXPECT_GE(fitted, 10);
+    EXPECT_LT(fitted, 120);
+    EXPECT_LE(t->renderedHeight(), 60.01f);
+    // One size up would not fit the height or the width.
+    t->SetBestFit(false, 10, 120);
+    t->SetFontSize(fitted + 1);
+    t->SetVerticalOverflow(eng::VerticalWrapMode::Overflow);
+    EXPECT_TRUE(t->preferredHeight() > 60 || t->lineCount() > 1);
+
+    t->SetText("x");
+    t->SetBestFit(true, 10, 40);
+    EXPECT_EQ(t->fittedFontSize(), 40) << "short text stops at the maximum";
+}
+
+TEST_F(TextTest, RichColoursGradientAndMalformedFallback) {
+    Text* t = MakeText("<color=#00FF00>G</color>W", {400, 100});
+    t->SetColor({1, 1, 1, 0.5f});
+    const auto& v = t->Mesh().Vertices();
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_EQ(v[0].color, (eng::Color32{0, 255, 0, 128})) << "tag colour, the text's alpha";
+    EXPECT_EQ(v[4].color, (eng::Color32{255, 255, 255, 128}));
+
+    t->SetColor(eng::Color::White());
+    t->SetText("W");
+    t->SetGradient({{1, 0, 0, 1}, {1, 0, 0, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}});
+    const auto& g = t->Mesh().Vertices();
+    ASSERT_EQ(g.size(), 4u);
+    EXPECT_EQ(g[1].color, (eng::Color32{255, 0, 0, 255})) << "top left";
+    EXPECT_EQ(g[0].color, (eng::Color32{0, 0, 255, 255})) << "bottom left";
+
+    t->SetText("<b>oops</color>");
+    EXPECT_TRUE(t->isMalformed());
+    EXPECT_EQ(t->CharCount(), 15) << "shown as plain text, tags and all";
+}
+
+TEST_F(TextTest, IconsFallBackAndMissingGlyphsLogOnce) {
+    Text* t = MakeText("\xEF\x80\x85", {200, 100});  // U+F005, a star in the icon font
+    EXPECT_EQ(eng::UiSystem::Get().Fonts().Resolve(0xF005, false).face, eng::FontLibrary::kIcons);
+    EXPECT_EQ(t->Mesh().Vertices().size(), 4u);
+
+    te.logs().Clear();
+    t->SetText("\xF0\x9F\x9B\xB8 \xF0\x9F\x9B\xB8");  // U+1F6F8 twice: in no font
+    EXPECT_EQ(t->Mesh().Vertices().size(), 8u) << "a box stands in for each";
+    EXPECT_EQ(te.logs().Count("U+1F6F8"), 1u);
+    t->SetText("\xF0\x9F\x9B\xB8");
+    t->Mesh();
+    EXPECT_EQ(te.logs().Count("U+1F6F8"), 1u) << "logged once";
+}
+
+TEST_F(TextTest, LayoutIsCachedUntilSomethingChanges) {
+    Text* t = MakeText("Score 100", {400, 100});
+    Frame();
+    uint32_t rebuilds = canvas->RebuildCount();
+    Frame();
+    EXPECT_EQ(canvas->RebuildCount(), rebuilds) << "nothing changed, nothing rebuilt";
+    t->SetText("Score 200");
+    Frame();
+    EXPECT_EQ(canvas->RebuildCount(), rebuilds + 1);
+    t->SetText("Score 200");
+    Frame();
+    EXPECT_EQ(canvas->RebuildCount(), rebuilds + 1) << "the same text again changes nothing";
+}
+
+}  // namespace
