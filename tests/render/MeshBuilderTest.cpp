@@ -1,3 +1,4 @@
+#include "engine/log/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 
