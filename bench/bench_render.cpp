@@ -143,8 +143,10 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-// Arg: 0 the full scene; 1 without post-processing; 2 without spot lights; 3 without particles.
-// 300 renderers: 30 cars of three, 205 roadside props, the road, the rider and three lamp posts.
+// Arg 0: the scene as asked of the renderer: 300 renderers (30 cars of three, 205 roadside props,
+// the road, the rider, three lamp posts), fog, bend, the sun and four spot lights, 2,000 rain
+// particles, sky and flares. Arg 1 adds the post-processing of the top quality tiers (bloom and
+// colour temperature); 2 and 3 take away the spot lights or the particles.
 void BM_TestScene(benchmark::State& state) {
     Rig& rig = TheRig();
     if (!rig.Ready()) {
@@ -153,8 +155,8 @@ void BM_TestScene(benchmark::State& state) {
     }
     rig.LoadScene(30, 205);
     int variant = int(state.range(0));
-    for (int i = 0; i < 20; ++i) rig.Frame();  // rain fills up to its 2,000
-    if (variant == 1)
+    for (int i = 0; i < 20; ++i) rig.Frame();  // the rain fills up to its 2,000
+    if (variant != 1)
         for (eng::PostProcessVolume* v : eng::RenderWorld::Get().volumes.Items()) v->isGlobal = false;
     if (variant == 2) {
         std::vector<eng::Light*> lights = eng::RenderWorld::Get().lights.Items();
@@ -169,7 +171,7 @@ void BM_TestScene(benchmark::State& state) {
     for (auto _ : state) rig.Frame();
     state.counters["allThreadsCpuMs"] = cpu.PerIterationMs(state);
     Report(state, rig.render->renderer().Stats());
-    state.SetLabel(variant == 0 ? "full" : variant == 1 ? "no_post" : variant == 2 ? "no_spots" : "no_particles");
+    state.SetLabel(variant == 0 ? "scene" : variant == 1 ? "scene+post" : variant == 2 ? "no_spots" : "no_particles");
 }
 BENCHMARK(BM_TestScene)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

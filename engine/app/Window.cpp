@@ -16,15 +16,15 @@ namespace eng {
 
 namespace {
 
-// Mesa's driver keeps a few allocations for the life of the process and is unloaded when the
-// context goes, which leaves leak checkers pointing at an unknown module. Kept loaded, it is
-// named, and its leaks can be suppressed by name ("leak:_dri.so") without hiding ours.
+// The GL driver's libraries stay loaded for the rest of the process once a context exists. Mesa
+// keeps a few allocations until exit, and unloaded they show as an unknown module that leak
+// checkers can neither name nor suppress; loading and unloading them for each window also leaves
+// stale thread-local slots behind that trip the leak checker at exit.
 void KeepGlDriverLoaded() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
             const char* name = info->dlpi_name;
-            size_t len = name ? std::strlen(name) : 0;
-            if (len > 7 && std::strcmp(name + len - 7, "_dri.so") == 0) dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            if (name && name[0] == '/') dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             return 0;
         },
         nullptr);
@@ -95,7 +95,8 @@ Window::~Window() {
         SDL_GL_DeleteContext(context);
     }
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
+    // The window started SDL, so it ends it.
+    SDL_Quit();
 }
 
 float Window::pixelsPerPoint() const {

@@ -50,13 +50,15 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
-    Vec3 origin, dir;
-    ScreenPointToRay(Vec2(screen), origin, dir);
-    // dir is unit length; scale it so the point lies screen.z in front along the view axis.
+    Vec3 nearPoint, dir;
+    ScreenPointToRay(Vec2(screen), nearPoint, dir);
+    // From the eye (not the near plane) to where the ray is screen.z in front along the view axis.
     Mat4 inv = glm::inverse(worldToCameraMatrix());
+    Vec3 eye = Vec3(inv[3]);
     Vec3 forward = glm::normalize(Vec3(inv * Vec4(0, 0, -1, 0)));
     float along = glm::dot(dir, forward);
-    return origin + dir * (along > 1e-6f ? screen.z / along : screen.z);
+    if (ortho) return nearPoint + forward * (screen.z - nearPlane);
+    return eye + dir * (along > 1e-6f ? screen.z / along : screen.z);
 }
 
 void Camera::ScreenPointToRay(const Vec2& screen, Vec3& origin, Vec3& direction) const {

@@ -32,7 +32,6 @@ namespace eng {
 
 namespace {
 
-
 struct Frustum {
     Vec4 planes[6];
     explicit Frustum(const Mat4& m) {
@@ -73,23 +72,21 @@ Vec4 PropertyOr(const MaterialProperties& props, const Material& mat, std::strin
 
 bool IsTransparent(const Material& m) { return m.state.blend != BlendMode::Opaque || m.state.queue >= RenderQueue::Transparent; }
 
-void InstanceAttributes(uint32_t vbo, size_t base, GLsizei stride, const int* components, int count, int firstLocation) {
+// Points the per-instance inputs (locations 4 to 9: model matrix, colour, emission) at a run
+// of instance records.
+void InstanceAttributes(uint32_t vbo, size_t base, GLsizei stride) {
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    size_t offset = base;
-    for (int i = 0; i < count; ++i) {
-        GLuint loc = GLuint(firstLocation + i);
-        glEnableVertexAttribArray(loc);
-        glVertexAttribPointer(loc, components[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-        glVertexAttribDivisor(loc, 1);
-        offset += size_t(components[i]) * sizeof(float);
+    for (GLuint i = 0; i < 6; ++i) {
+        glEnableVertexAttribArray(4 + i);
+        glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + i * 4 * sizeof(float)));
+        glVertexAttribDivisor(4 + i, 1);
     }
 }
 
 // Fresh storage on every upload: writing into storage that queued draws still read would make
 // the driver finish those draws first (the software rasteriser does exactly that).
-void Upload(uint32_t vbo, size_t& capacity, const void* data, size_t bytes) {
+void Upload(uint32_t vbo, const void* data, size_t bytes) {
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    capacity = std::max(capacity, bytes);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), data, GL_STREAM_DRAW);
 }
 
@@ -203,7 +200,6 @@ void GlRenderer::FillFrameBlock(const Camera& camera, const Mat4& view, const Ma
     f.view = view;
     f.proj = proj;
     f.viewProj = proj * view;
-    f.invViewProj = glm::inverse(f.viewProj);
     Vec3 camPos = Vec3(glm::inverse(view)[3]);
     f.cameraPos = Vec4(camPos, float(Time::TimeSinceStart()));
     f.ambient = RenderSettings::ambientLight().ToVec4();
@@ -293,19 +289,19 @@ void GlRenderer::RenderCamera(const Camera& camera, int width, int height) {
     camUp = glm::normalize(Vec3(camWorld[1]));
     camForward = -glm::normalize(Vec3(camWorld[2]));
     auto prepStart = std::chrono::steady_clock::now();
-    CollectItems(camera, proj * view, camPos, view);
+    CollectItems(camera, proj * view, camPos);
     stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - prepStart).count();
 
     DrawItems(opaque, true);
     // The software rasteriser starts on the opaque work while the rest is being submitted.
     glFlush();
     if (camera.clearFlags() == CameraClear::Skybox) DrawSky(camera);
-    DrawItems(transparent, true);
+    DrawItems(transparent, false);
     DrawFlares(camera, camPos, vw, vh);
     if (partial) glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::CollectItems(const Camera& camera, const Mat4& viewProj, const Vec3& cameraPos, const Mat4& view) {
+void GlRenderer::CollectItems(const Camera& camera, const Mat4& viewProj, const Vec3& cameraPos) {
     opaque.clear();
     transparent.clear();
     const RenderWorld& world = RenderWorld::Get();
@@ -318,7 +314,6 @@ void GlRenderer::CollectItems(const Camera& camera, const Mat4& viewProj, const 
         item.queue = item.material->state.queue;
         (IsTransparent(*item.material) ? transparent : opaque).push_back(item);
     };
-    static const MaterialProperties kNoOverrides;
 
     for (MeshRenderer* r : world.meshRenderers.Items()) {
         const Mesh* mesh = r->mesh().get();
@@ -347,9 +342,7 @@ void GlRenderer::CollectItems(const Camera& camera, const Mat4& viewProj, const 
         }
     }
 
-    Mat4 camWorld = glm::inverse(view);
-    Vec3 camRight = Vec3(camWorld[0]), camUp = Vec3(camWorld[1]);
-    Vec3 camBack = Vec3(camWorld[2]);  // GL camera space looks down -z, so +z points back at us
+    // Billboards face the camera: its right and up span them, their normal looks back at it.
     for (SpriteRenderer* s : world.sprites.Items()) {
         if (!layerVisible(*s)) continue;
         Vec2 size = s->WorldSize();
@@ -357,7 +350,7 @@ void GlRenderer::CollectItems(const Camera& camera, const Mat4& viewProj, const 
         if (s->billboard) {
             Vec3 p = s->transform().position();
             Vec3 scl = s->transform().lossyScale();
-            model = Mat4(Vec4(camRight * size.x * scl.x, 0), Vec4(camUp * size.y * scl.y, 0), Vec4(-camBack, 0), Vec4(p, 1));
+            model = Mat4(Vec4(camRight * size.x * scl.x, 0), Vec4(camUp * size.y * scl.y, 0), Vec4(camForward, 0), Vec4(p, 1));
         } else {
             model = s->transform().localToWorldMatrix() * glm::scale(Mat4(1.0f), Vec3(size, 1));
         }
@@ -379,7 +372,7 @@ void GlRenderer::CollectItems(const Camera& camera, const Mat4& viewProj, const 
         Mat4 model;
         if (t->billboard) {
             Vec3 scl = t->transform().lossyScale();
-            model = Mat4(Vec4(camRight * scl.x, 0), Vec4(camUp * scl.y, 0), Vec4(-camBack, 0), Vec4(t->transform().position(), 1));
+            model = Mat4(Vec4(camRight * scl.x, 0), Vec4(camUp * scl.y, 0), Vec4(camForward, 0), Vec4(t->transform().position(), 1));
         } else {
             model = t->transform().localToWorldMatrix();
         }
@@ -422,7 +415,7 @@ void GlRenderer::CollectItems(const Camera& camera, const Mat4& viewProj, const 
     });
 }
 
-void GlRenderer::DrawItems(std::vector<DrawItem>& items, bool batch) {
+void GlRenderer::DrawItems(std::vector<DrawItem>& items, bool frontToBack) {
     if (items.empty()) return;
     auto prepStart = std::chrono::steady_clock::now();
     batches.clear();
@@ -433,19 +426,28 @@ void GlRenderer::DrawItems(std::vector<DrawItem>& items, bool batch) {
     };
     for (size_t i = 0; i < items.size();) {
         if (items[i].particles) {
-            batches.push_back({i, 1, 0});
+            batches.push_back({i, 1, 0, items[i].distance});
             ++i;
             continue;
         }
         size_t j = i + 1;
-        if (batch)
-            while (j < items.size() && same(items[i], items[j])) ++j;
-        batches.push_back({i, j - i, instances.size()});
-        for (size_t k = i; k < j; ++k) instances.push_back({items[k].model, items[k].color, items[k].emission});
+        while (j < items.size() && same(items[i], items[j])) ++j;
+        float nearest = items[i].distance;
+        for (size_t k = i; k < j; ++k) {
+            instances.push_back({items[k].model, items[k].color, items[k].emission});
+            nearest = std::min(nearest, items[k].distance);
+        }
+        batches.push_back({i, j - i, instances.size() - (j - i), nearest});
         i = j;
     }
+    // Near batches first, so the depth test spares the pixels they cover from the far ones.
+    if (frontToBack)
+        std::stable_sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
+            int qa = items[a.first].queue, qb = items[b.first].queue;
+            return qa != qb ? qa < qb : a.nearest < b.nearest;
+        });
     stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - prepStart).count();
-    Upload(instanceVbo, instanceCapacity, instances.data(), instances.size() * sizeof(InstanceData));
+    Upload(instanceVbo, instances.data(), instances.size() * sizeof(InstanceData));
 
     const Material* boundMaterial = nullptr;
     const MaterialProperties* boundOverrides = nullptr;
@@ -469,8 +471,7 @@ void GlRenderer::DrawItems(std::vector<DrawItem>& items, bool batch) {
             boundProgram = gpu->program;
         }
         device.BindMesh(*item.mesh);
-        static const int kInstanceLayout[] = {4, 4, 4, 4, 4, 4};
-        InstanceAttributes(instanceVbo, bt.instance * sizeof(InstanceData), sizeof(InstanceData), kInstanceLayout, 6, 4);
+        InstanceAttributes(instanceVbo, bt.instance * sizeof(InstanceData), sizeof(InstanceData));
         const SubMesh& sub = item.mesh->SubMeshes()[item.submesh];
         glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(size_t(sub.indexStart) * sizeof(uint32_t)), GLsizei(bt.count));
@@ -543,7 +544,7 @@ void GlRenderer::DrawParticles(const DrawItem& item) {
     device.SetState(mat.state);
     device.ApplyMaterial(*gpu, *mat.shader(), mat, nullptr);
     device.BindVertexArray(particleVao);
-    Upload(particleVbo, particleCapacity, verts.data(), verts.size() * sizeof(Vertex));
+    Upload(particleVbo, verts.data(), verts.size() * sizeof(Vertex));
     size_t quads = verts.size() / 4;
     EnsureQuadIndices(quads);
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
@@ -613,7 +614,7 @@ void GlRenderer::DrawFlares(const Camera& camera, const Vec3& cameraPos, int wid
     device.UseProgram(gpu->program);
     device.SetState(flareMaterial->state);
     device.BindVertexArray(flareVao);
-    Upload(flareVbo, flareCapacity, verts.data(), verts.size() * sizeof(Vertex));
+    Upload(flareVbo, verts.data(), verts.size() * sizeof(Vertex));
     size_t quads = verts.size() / 4;
     EnsureQuadIndices(quads);
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);

@@ -1,8 +1,9 @@
 #pragma once
-// The OpenGL 3.3 renderer. Per camera: frustum culling (with the world bend), opaque draws sorted
-// by shader, material and mesh and merged into instanced batches, the sky behind them, then
-// transparent meshes, sprites, text and particles back to front, then flares. Post-processing and
-// screen overlays follow the cameras.
+// The OpenGL 3.3 renderer. Per camera, in depth order: frustum culling (with the world bend),
+// opaque draws sorted by shader, material and mesh and merged into instanced batches, the sky
+// behind them, then transparent meshes, sprites, text and particles back to front, then flares.
+// Bloom and screen overlays follow the cameras. Tuned for a software rasteriser as much as for a
+// GPU: shader variants instead of branches, few passes, no writes into buffers still in use.
 
 #include "engine/math/Math.h"
 #include "engine/render/GlDevice.h"
@@ -23,7 +24,7 @@ class MaterialProperties;
 // std140 image of the shaders' Frame block (every member a vec4 or mat4).
 struct FrameBlock {
     static constexpr int kMaxSpots = 4;  // the nearest spot and point lights
-    Mat4 view, proj, viewProj, invViewProj;
+    Mat4 view, proj, viewProj;
     Vec4 cameraPos, ambient, fogColor, fogParams, bend, bendPivot, sunDir, sunColor;
     Vec4 spotPos[kMaxSpots], spotDir[kMaxSpots], spotColor[kMaxSpots];
     Vec4 screen;
@@ -66,12 +67,24 @@ private:
 
     struct Batch {
         size_t first, count, instance;
+        float nearest;  // distance of its nearest item
+    };
+    struct ParticleVertex {
+        Vec3 position;
+        uint32_t color;
+        Vec2 uv;
+    };
+    struct FlareVertex {
+        Vec3 position;  // clip space with w = 1
+        Vec3 params;    // uv, kind
+        Vec4 color;
     };
 
     void RenderCamera(const Camera& camera, int width, int height);
     void FillFrameBlock(const Camera& camera, const Mat4& view, const Mat4& proj, int width, int height);
-    void CollectItems(const Camera& camera, const Mat4& viewProj, const Vec3& cameraPos, const Mat4& view);
-    void DrawItems(std::vector<DrawItem>& items, bool batch);
+    void CollectItems(const Camera& camera, const Mat4& viewProj, const Vec3& cameraPos);
+    // Consecutive items of one mesh, submesh and material (and no own overrides) draw as one.
+    void DrawItems(std::vector<DrawItem>& items, bool frontToBack);
     void DrawParticles(const DrawItem& item);
     void EnsureQuadIndices(size_t quads);
     void DrawSky(const Camera& camera);
@@ -83,13 +96,10 @@ private:
     bool ready = false;
     uint32_t frameUbo = 0;
     uint32_t instanceVbo = 0;
-    size_t instanceCapacity = 0;
     uint32_t quadIbo = 0;
     size_t quadIndexCount = 0;
     uint32_t particleVao = 0, particleVbo = 0;
-    size_t particleCapacity = 0;
     uint32_t flareVao = 0, flareVbo = 0;
-    size_t flareCapacity = 0;
     uint32_t emptyVao = 0;
     int lastWidth = 0, lastHeight = 0;
 
@@ -101,16 +111,6 @@ private:
     std::vector<DrawItem> opaque, transparent;
     std::vector<InstanceData> instances;
     std::vector<Batch> batches;
-    struct ParticleVertex {
-        Vec3 position;
-        uint32_t color;
-        Vec2 uv;
-    };
-    struct FlareVertex {
-        Vec3 position;  // clip space with w = 1
-        Vec3 params;    // uv, kind
-        Vec4 color;
-    };
     std::vector<ParticleVertex> particleVerts;
     std::vector<FlareVertex> flareVerts;
     Vec3 camRight{1, 0, 0}, camUp{0, 1, 0}, camForward{0, 0, 1};

@@ -21,6 +21,7 @@ void ParticleSystem::Awake() {
         for (char c : gameObject().name()) s = (s ^ uint8_t(c)) * 16777619u;
         s ^= SlotIndex() * 2654435761u;
     }
+    resolvedSeed = s;
     rng.Seed(s);
 }
 
@@ -59,9 +60,11 @@ void ParticleSystem::Pause() {
 
 void ParticleSystem::Simulate(float t, bool restart) {
     if (restart) {
+        // A restart replays from the start, its random draws included.
         particles.clear();
         elapsed = 0;
         emitCarry = 0;
+        rng.Seed(resolvedSeed);
     }
     playing = true;
     for (float left = std::max(t, 0.0f); left > 0;) {

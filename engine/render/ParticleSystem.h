@@ -76,7 +76,8 @@ public:
     void Stop(bool clear = false);
     void Pause();
     void Clear() { particles.clear(); }
-    // Runs the simulation for t seconds now (from time 0 with restart) and leaves it paused.
+    // Runs the simulation for t seconds now and leaves it paused; a restart starts from time 0
+    // with the seed's first draws, so it looks the same every time.
     void Simulate(float t, bool restart = true);
     void Emit(int count);
 
@@ -114,6 +115,7 @@ private:
     float elapsed = 0.0f;
     float emitCarry = 0.0f;
     Random rng{1};
+    uint32_t resolvedSeed = 1;
 };
 
 }  // namespace eng

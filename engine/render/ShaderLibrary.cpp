@@ -12,7 +12,6 @@ const char* kPrelude = R"GLSL(layout(std140) uniform Frame {
     mat4 uView;
     mat4 uProj;
     mat4 uViewProj;
-    mat4 uInvViewProj;
     vec4 uCameraPos;   // xyz, w: time in seconds
     vec4 uAmbient;
     vec4 uFogColor;    // rgb, a: fog on
@@ -260,7 +259,7 @@ void main() {
     vSun = vec4(0.0);
     if (_SunDirection.w > 0.5 || uSunDir.w > 0.5) {
         vec3 toSun = _SunDirection.w > 0.5 ? normalize(_SunDirection.xyz) : -uSunDir.xyz;
-        col += _SunColor.rgb * pow(max(dot(dir, toSun), 0.0), 24.0) * 0.35 * _SunGlow;
+        col += _SunColor.rgb * pow(max(dot(dir, toSun), 0.0), 10.0) * 0.3 * _SunGlow;
         vSun = vec4(toSun, 1.0);
     }
     float size = max(_SunSize, 1e-4);

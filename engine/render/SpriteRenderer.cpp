@@ -39,6 +39,7 @@ const std::shared_ptr<Material>& SpriteRenderer::DrawMaterial() const {
     auto key = std::make_pair(texture.get(), additive);
     drawMaterial = cache[key].lock();
     if (!drawMaterial) {
+        std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
         drawMaterial = std::make_shared<Material>(ShaderLibrary::Find("Unlit"), "Sprite");
         drawMaterial->state.blend = additive ? BlendMode::Additive : BlendMode::Alpha;
         drawMaterial->state.cull = CullMode::Off;

@@ -172,7 +172,8 @@ void RegisterUi(ComponentRegistry& registry) {
                 i.spriteRef.reset();
                 return true;
             })
-            .Custom("type", [](Image& i, const json& j, FieldContext&, std::string& e) {
+            // Not "type": that key names the component in template JSON.
+            .Custom("imageType", [](Image& i, const json& j, FieldContext&, std::string& e) {
                 return ReadEnum(j, i.imageType, {"Simple", "Sliced", "Tiled", "Filled"}, e);
             })
             .Custom("fillMethod", [](Image& i, const json& j, FieldContext&, std::string& e) {

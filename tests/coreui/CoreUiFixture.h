@@ -1,6 +1,6 @@
 #pragma once
-// A headless engine with the UI, render and audio modules and the core UI components registered,
-// the test screen templates of tests/assets searched after assets/, and frames of 0.125 s (every
+// The headless harness (engine modules and the game's components registered) with the test
+// screens, their templates of tests/assets searched after assets/, and frames of 0.125 s (every
 // time in these tests is exact in binary). Global switches touched by a test are put back.
 
 #include "core/AudioManager.h"
@@ -8,11 +8,8 @@
 #include "core/LanguageManager.h"
 #include "core/RegisterCoreUi.h"
 #include "core/Vibration.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/render/RenderModule.h"
 #include "engine/system/SystemInfo.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiRegistry.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -68,23 +65,19 @@ public:
     static constexpr const char* UIAddress = "U_Missing";
 };
 
+inline test::TestEngine::Options CoreUiOptions() {
+    test::TestEngine::Options o;
+    o.frameTime = 0.125f;
+    o.extraAssetRoots = {std::filesystem::path(LANESPLIT_ASSET_DIR).parent_path() / "tests" / "assets"};
+    return o;
+}
+
 class CoreUiTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 0.125f;
 
-    static test::TestEngine::Options Options() {
-        test::TestEngine::Options o;
-        o.frameTime = kFrame;
-        o.extraAssetRoots = {std::filesystem::path(LANESPLIT_ASSET_DIR).parent_path() / "tests" / "assets"};
-        return o;
-    }
-
     CoreUiTest() {
         eng::ComponentRegistry& r = te.engine().Registry();
-        eng::RegisterUi(r);
-        eng::RegisterRender(r);
-        eng::RegisterAudio(r);
-        RegisterCoreUi(r);
         RegisterScreen<U_TestPop>(r);
         RegisterScreen<U_TestSlide>(r);
         RegisterScreen<U_TestPlain>(r);
@@ -101,5 +94,5 @@ protected:
         eng::SystemInfo::ResetToSystem();
     }
 
-    test::TestEngine te{Options()};
+    test::TestEngine te{CoreUiOptions()};
 };

@@ -6,7 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -185,6 +187,14 @@ TEST_F(UIManagerTest, TheFirstToastShowsOnceItsTemplateHasLoaded) {
     EXPECT_TRUE(ShownToasts().empty());
     te.Step();
     EXPECT_EQ(ShownToasts(), std::vector<std::string>{"hello"});
+    // A rounded panel that keeps its corners at any width.
+    const eng::Transform* toast = ui().MessageToastPools()->transform().GetChild(0);
+    const eng::Image* panel = toast->gameObject().GetComponent<eng::Image>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->type(), eng::ImageType::Sliced);
+    ASSERT_NE(panel->sprite(), nullptr);
+    EXPECT_TRUE(panel->sprite()->hasBorder());
+    EXPECT_FALSE(te.logs().Contains(eng::LogLevel::Error, "sprite"));
 
     // It rises and goes back to the pool.
     ObjectsPool* pool = ui().MessageToastPools();

@@ -2,8 +2,14 @@
 
 #include "core/SingletonRegistry.h"
 #include "engine/app/EngineModules.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameRegistry.h"
+
+#include <optional>
 
 namespace test {
 
@@ -15,15 +21,18 @@ TestEngine::TestEngine(Options options) : opts(options) {
     SingletonRegistry::DestroyAll();
     eng::EngineConfig config;
     config.seed = opts.seed;
-    config.headless = true;
+    config.headless = opts.headless;
     config.extraAssetRoots = opts.extraAssetRoots;
     eng = std::make_unique<eng::Engine>(std::move(config));
     eng::InstallEngineModules(*eng);
     if (opts.registerGame) game::RegisterGame(*eng);
     eng->Scenes().CreateScene("Test");
+    eng::Input::Reset();
+    eng::Input::SetProvider(&feed);
 }
 
 TestEngine::~TestEngine() {
+    if (eng::Input::provider() == &feed) eng::Input::Reset();
     SingletonRegistry::DestroyAll();
     eng.reset();
     // Teardown callbacks may have made new ones.
@@ -61,5 +70,59 @@ bool TestEngine::StepUntil(const std::function<bool()>& pred, int maxFrames) {
 eng::GameObject* TestEngine::Create(const std::string& name, eng::Transform* parent) {
     return eng::GameObject::Create(name, parent);
 }
+
+namespace {
+
+// The keys an input field handles, as the window's key events map them.
+std::optional<eng::UiKey> UiKeyOf(eng::KeyCode key) {
+    using eng::KeyCode;
+    using eng::UiKey;
+    switch (key) {
+        case KeyCode::Backspace: return UiKey::Backspace;
+        case KeyCode::Delete: return UiKey::Delete;
+        case KeyCode::LeftArrow: return UiKey::Left;
+        case KeyCode::RightArrow: return UiKey::Right;
+        case KeyCode::Home: return UiKey::Home;
+        case KeyCode::End: return UiKey::End;
+        case KeyCode::Return:
+        case KeyCode::KeypadEnter: return UiKey::Return;
+        case KeyCode::Escape: return UiKey::Escape;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void TestEngine::PressKey(eng::KeyCode key) {
+    feed.Tap(key);
+    eng::EventSystem& events = eng::UiSystem::Get().Events();
+    if (auto uiKey = UiKeyOf(key); uiKey && events.focusedInput()) events.KeyDown(*uiKey);
+}
+
+void TestEngine::Touch(int fingerId, eng::TouchPhase phase, eng::Vec2 screen) {
+    eng::EventSystem& events = eng::UiSystem::Get().Events();
+    switch (phase) {
+        case eng::TouchPhase::Began:
+            feed.FingerDown(fingerId, screen);
+            events.PointerDown(screen, fingerId);
+            break;
+        case eng::TouchPhase::Moved:
+        case eng::TouchPhase::Stationary:
+            feed.FingerMove(fingerId, screen);
+            events.PointerMove(screen, fingerId);
+            break;
+        case eng::TouchPhase::Ended:
+            feed.FingerMove(fingerId, screen);
+            feed.FingerUp(fingerId);
+            events.PointerUp(screen, fingerId);
+            break;
+        case eng::TouchPhase::Canceled:
+            feed.FingerUp(fingerId, true);
+            events.PointerCancel(fingerId);
+            break;
+    }
+}
+
+bool TestEngine::Click(const std::string& path) { return eng::UiSystem::Get().Events().ClickPath(path); }
 
 }  // namespace test

@@ -1,8 +1,6 @@
 // Draws a sample screen with every kind of widget offscreen at two screen sizes and writes the
 // frames to PNG files (their paths are printed) for a person to look at.
 
-#include "engine/app/Screen.h"
-#include "engine/app/Window.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/Texture.h"
@@ -24,15 +22,11 @@
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 
-#include <epoxy/gl.h>
+#include "support/OffscreenSurface.h"
+
 #include <gtest/gtest.h>
-#include <stb/stb_image_write.h>
 
 #include <filesystem>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -189,82 +183,48 @@ void BuildSampleScreen() {
     big->SetBestFit(true, 20, 96);
 }
 
-struct Pixel {
-    uint8_t r, g, b, a;
-};
-
 class ScreenshotTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(ScreenshotTest, SampleScreen) {
     const auto [w, h] = GetParam();
     std::string error;
-    WindowConfig wc;
-    wc.width = w;
-    wc.height = h;
-    wc.offscreen = true;
-#if defined(__SANITIZE_ADDRESS__)
-    // The GL driver keeps some allocations of its own for the life of the process.
-    __lsan_disable();
-#endif
-    auto window = Window::Create(wc, error);
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-    if (!window) GTEST_SKIP() << "no offscreen GL context: " << error;
-    {
-        EngineConfig config;
-        config.headless = false;
-        Engine engine(std::move(config));
-        RegisterUi(engine.Registry());
-        engine.Scenes().CreateScene("Shot");
-        Screen::SetSize(window->drawableWidth(), window->drawableHeight());
-        BuildSampleScreen();
-        for (int i = 0; i < 30; ++i) engine.Frame(1 / 60.0f);  // fades of toggles and disabled buttons settle
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        engine.Frame(1 / 60.0f);
-        const int sw = Screen::width(), sh = Screen::height();
-        std::vector<uint8_t> px(size_t(sw) * size_t(sh) * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, sw, sh, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-        auto at = [&](float cx, float cy) {
-            // A canvas point (origin at the centre, reference units) to a pixel.
-            float s = float(sh) / 1080.0f;
-            int x = int(sw / 2 + cx * s), y = int(sh / 2 + cy * s);
-            const uint8_t* p = &px[(size_t(y) * size_t(sw) + size_t(x)) * 4];
-            return Pixel{p[0], p[1], p[2], p[3]};
-        };
-        Pixel play = at(-480 - 190 - 120, -40 + 230);
-        EXPECT_GT(play.r, 200) << "the play button is red";
-        EXPECT_LT(play.g, 80);
-        Pixel panel = at(-480 + 380, -40 + 360);
-        EXPECT_GT(panel.r, 240) << "the card is white";
-        EXPECT_GT(panel.b, 240);
-        Pixel off = at(-480 - 260 - 80, -40 + 90);
-        EXPECT_LT(off.r, 240) << "an unselected toggle shows no checkmark";
-        Pixel on = at(-480 - 80, -40 + 90);
-        EXPECT_GT(on.r, 200) << "the selected one does";
-        EXPECT_LT(on.g, 80);
-        Pixel clipped = at(420, 90 - 300);
-        EXPECT_LT(clipped.r, 250) << "below the list's viewport the rows are clipped: the page background shows";
-        EXPECT_GT(engine.Scenes().ActiveScene()->ObjectCount(), 50u);
-        EXPECT_LE(UiSystem::Get().Stats().drawCalls, 8) << "few draw calls for the whole screen";
+    auto surface = test::OffscreenSurface::Create(w, h, error);
+    if (!surface) GTEST_SKIP() << "no offscreen GL context: " << error;
+    EngineConfig config;
+    config.headless = false;
+    Engine engine(std::move(config));
+    RegisterUi(engine.Registry());
+    engine.Scenes().CreateScene("Shot");
+    BuildSampleScreen();
+    for (int i = 0; i < 30; ++i) engine.Frame(1 / 60.0f);  // fades of toggles and disabled buttons settle
+    surface->Clear();
+    engine.Frame(1 / 60.0f);
+    surface->Read();
+    auto at = [&](float cx, float cy) {
+        // A canvas point (origin at the centre, reference units) to a pixel.
+        float s = float(surface->height()) / 1080.0f;
+        return surface->At(int(surface->width() / 2 + cx * s), int(surface->height() / 2 + cy * s));
+    };
+    test::Pixel play = at(-480 - 190 - 120, -40 + 230);
+    EXPECT_GT(play.r, 200) << "the play button is red";
+    EXPECT_LT(play.g, 80);
+    test::Pixel panel = at(-480 + 380, -40 + 360);
+    EXPECT_GT(panel.r, 240) << "the card is white";
+    EXPECT_GT(panel.b, 240);
+    test::Pixel off = at(-480 - 260 - 80, -40 + 90);
+    EXPECT_LT(off.r, 240) << "an unselected toggle shows no checkmark";
+    test::Pixel on = at(-480 - 80, -40 + 90);
+    EXPECT_GT(on.r, 200) << "the selected one does";
+    EXPECT_LT(on.g, 80);
+    test::Pixel clipped = at(420, 90 - 300);
+    EXPECT_LT(clipped.r, 250) << "below the list's viewport the rows are clipped: the page background shows";
+    EXPECT_GT(engine.Scenes().ActiveScene()->ObjectCount(), 50u);
+    EXPECT_LE(UiSystem::Get().Stats().drawCalls, 8) << "few draw calls for the whole screen";
 
-        // Rows bottom to top: flip for the file.
-        std::vector<uint8_t> flipped(px.size());
-        const size_t row = size_t(sw) * 4;
-        for (int y = 0; y < sh; ++y) std::copy_n(&px[size_t(sh - 1 - y) * row], row, &flipped[size_t(y) * row]);
-        std::filesystem::path out = std::filesystem::temp_directory_path() / ("lanesplit_ui_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-        ASSERT_TRUE(stbi_write_png(out.string().c_str(), sw, sh, 4, flipped.data(), int(row)));
-        std::printf("UI screenshot: %s (%d draw calls, %zu vertices)\n", out.string().c_str(), UiSystem::Get().Stats().drawCalls,
-                    UiSystem::Get().Stats().vertices);
-    }
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();
-    window.reset();
-    __lsan_enable();
-#endif
-    Screen::SetSize(1280, 720);
+    std::filesystem::path out = std::filesystem::temp_directory_path() / ("lanesplit_ui_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+    ASSERT_TRUE(surface->WritePng(out.string()));
+    std::printf("UI screenshot: %s (%d draw calls, %zu vertices)\n", out.string().c_str(), UiSystem::Get().Stats().drawCalls,
+                UiSystem::Get().Stats().vertices);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenshotTest, ::testing::Values(std::make_pair(1280, 720), std::make_pair(2400, 1080)));

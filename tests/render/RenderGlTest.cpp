@@ -1,0 +1,273 @@
+// The GL renderer on an offscreen surface (Mesa's software driver; no display needed).
+
+#include "RenderFixture.h"
+
+#include "engine/asset/SceneLoading.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenOverlay.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
+#include "engine/render/ImGuiLayer.h"
+#include "engine/asset/AssetStore.h"
+#include "engine/render/WorldBend.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+using rendertest::FrameDifference;
+using rendertest::LumaSpread;
+using rendertest::RenderFixture;
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb PixelAt(const eng::FramePixels& f, int x, int y) {
+    const uint8_t* p = &f.rgba[(size_t(y) * size_t(f.width) + size_t(x)) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+eng::Camera* AddCamera(eng::CameraClear clear = eng::CameraClear::SolidColor) {
+    auto* g = eng::GameObject::Create("Camera");
+    g->transform().SetPosition({0, 0, -10});
+    auto* cam = g->AddComponent<eng::Camera>();
+    cam->SetClearFlags(clear);
+    cam->SetBackgroundColor({0, 0, 0});
+    return cam;
+}
+
+eng::MeshRenderer* AddBox(const eng::Vec3& at, std::shared_ptr<eng::Material> mat = nullptr) {
+    auto* g = eng::GameObject::Create("Box");
+    g->transform().SetPosition(at);
+    auto* r = g->AddComponent<eng::MeshRenderer>();
+    static const auto box = eng::MeshBuilder().Box({0, 0, 0}, {2, 2, 2}).Build("Box");
+    r->SetMesh(box);
+    if (mat) r->SetSharedMaterial(mat);
+    return r;
+}
+
+TEST_F(RenderFixture, TestSceneShowsAndFogAndBendChangeIt) {
+    Boot(true, 480, 270);
+    ASSERT_FALSE(render->IsNull());
+    ASSERT_TRUE(eng::SceneLoading::LoadNow("scenes/RenderTest")) << "tests/assets/scenes/RenderTest";
+    Step(30);
+    eng::Time::SetTimeScale(0);  // cars and rain hold still from here
+    eng::FramePixels base = Capture();
+    ASSERT_EQ(base.width, 480);
+    EXPECT_GT(LumaSpread(base), 20.0) << "the frame is nearly blank";
+    EXPECT_LT(FrameDifference(base, Capture()), 0.01) << "a still scene draws the same twice";
+    EXPECT_GT(render->renderer().Stats().triangles, 5000);
+
+    eng::RenderSettings::SetFog(false);
+    eng::FramePixels noFog = Capture();
+    eng::RenderSettings::SetFog(true);
+    EXPECT_GT(FrameDifference(base, noFog), 1.0) << "fog made no difference";
+
+    eng::WorldBend* bend = eng::WorldBend::Active();
+    ASSERT_TRUE(bend);
+    bend->SetBendSize(0, 0);
+    eng::FramePixels straight = Capture();
+    EXPECT_GT(FrameDifference(base, straight), 1.0) << "the bend made no difference";
+    EXPECT_GT(FrameDifference(noFog, straight), 1.0);
+    eng::Time::SetTimeScale(1);
+}
+
+TEST_F(RenderFixture, ShaderThatDoesNotCompileDrawsWithThePlainFallback) {
+    Boot(true);
+    AddCamera();
+    std::string error;
+    auto broken = eng::Shader::Parse("#vertex\nvoid main() { this is not glsl }\n#fragment\nvoid main() {}\n", "Broken", error);
+    ASSERT_TRUE(broken) << error;
+    AddBox({0, 0, 0}, std::make_shared<eng::Material>(broken, "BrokenMat"));
+    eng::FramePixels f = Capture();
+    EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "shader 'Broken' failed to compile"));
+    Rgb c = PixelAt(f, f.width / 2, f.height / 2);
+    EXPECT_GT(c.r + c.g + c.b, 60) << "the box is not drawn";
+    EXPECT_EQ(logs.Count("shader 'Broken' failed"), 1u) << "logged once, not every frame";
+    Capture();
+    EXPECT_EQ(logs.Count("shader 'Broken' failed"), 1u);
+}
+
+TEST_F(RenderFixture, RenderersSharingMeshAndMaterialDrawAsOneBatch) {
+    Boot(true);
+    AddCamera();
+    auto mat = std::make_shared<eng::Material>(eng::Shader::Find("Lit"), "Shared");
+    std::vector<eng::MeshRenderer*> boxes;
+    for (int i = 0; i < 40; ++i) {
+        boxes.push_back(AddBox({float(i % 8) - 4.0f, float(i / 8) - 2.0f, 20}, mat));
+        boxes.back()->SetPropertyColor("_Color", {float(i) / 40.0f, 0.5f, 0.5f});  // still batched
+    }
+    Capture();
+    EXPECT_EQ(render->renderer().Stats().drawCalls, 1);
+    EXPECT_EQ(render->renderer().Stats().objects, 40);
+    for (int i = 0; i < 40; ++i) boxes[size_t(i)]->SetPropertyFloat("_Other", float(i));
+    Capture();
+    EXPECT_EQ(render->renderer().Stats().drawCalls, 40);
+    // Outside the view nothing is drawn.
+    for (auto* b : boxes) b->transform().SetPosition({0, 0, -100});
+    Capture();
+    EXPECT_EQ(render->renderer().Stats().drawCalls, 0);
+    EXPECT_EQ(render->renderer().Stats().culled, 40);
+}
+
+TEST_F(RenderFixture, OverlayCoversTheScreenOutsideItsFadeRadius) {
+    Boot(true);
+    AddCamera();
+    auto* overlay = eng::GameObject::Create("Flash")->AddComponent<eng::ScreenOverlay>();
+    overlay->color = {1, 0, 0, 1};
+    eng::FramePixels full = Capture();
+    Rgb centre = PixelAt(full, full.width / 2, full.height / 2);
+    EXPECT_EQ(centre.r, 255);
+    EXPECT_EQ(centre.g, 0);
+    overlay->fadeRadius = 0.5f;
+    overlay->fadeSoftness = 0.1f;
+    eng::FramePixels ring = Capture();
+    EXPECT_LT(PixelAt(ring, ring.width / 2, ring.height / 2).r, 10);
+    EXPECT_GT(PixelAt(ring, 1, 1).r, 245);
+    overlay->SetAlpha(0);
+    EXPECT_LT(PixelAt(Capture(), 1, 1).r, 10);
+}
+
+TEST_F(RenderFixture, FlareShinesAtItsPointUnlessSomethingIsInFront) {
+    Boot(true);
+    AddCamera();
+    auto* g = eng::GameObject::Create("Lamp");
+    g->transform().SetPosition({0, 0, 30});
+    auto* flare = g->AddComponent<eng::LensFlare>();
+    flare->SetColor({1, 1, 1});
+    flare->SetScale(200);
+    eng::FramePixels lit = Capture();
+    Rgb at = PixelAt(lit, lit.width / 2, lit.height / 2);
+    EXPECT_GT(at.r, 150);
+    EXPECT_LT(PixelAt(lit, 2, 2).r, 5);
+
+    auto wallMat = std::make_shared<eng::Material>(eng::Shader::Find("Unlit"), "Wall");
+    wallMat->SetColor({0, 0, 1});
+    AddBox({0, 0, 10}, wallMat);
+    EXPECT_LT(PixelAt(Capture(), lit.width / 2, lit.height / 2).r, 20) << "the wall should hide the flare";
+}
+
+TEST_F(RenderFixture, ScreenshotWritesThePng) {
+    Boot(true, 200, 100);
+    AddCamera()->SetBackgroundColor({0, 1, 0});
+    Step();
+    std::string path = ::testing::TempDir() + "render_shot.png";
+    render->RequestScreenshot(path);
+    Step();
+    ASSERT_TRUE(render->lastScreenshotWritten());
+    int w = 0, h = 0, n = 0;
+    unsigned char* png = stbi_load(path.c_str(), &w, &h, &n, 3);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(w, 200);
+    EXPECT_EQ(h, 100);
+    EXPECT_EQ(png[1], 255);
+    EXPECT_EQ(png[0], 0);
+    stbi_image_free(png);
+    std::remove(path.c_str());
+}
+
+TEST_F(RenderFixture, PngTexturesSpritesAndTextDraw) {
+    Boot(true);
+    AddCamera();
+    // A 2x2 PNG: red on top, blue below.
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "render_assets" / "textures";
+    std::filesystem::create_directories(dir);
+    const uint8_t px[] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    ASSERT_TRUE(stbi_write_png((dir / "two.png").c_str(), 2, 2, 4, px, 8));
+    engine->Assets().AddRoot(dir.parent_path());
+    auto tex = engine->Assets().LoadNow<eng::Texture>("textures/two");
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->width(), 2);
+    EXPECT_EQ(tex->GetPixel(0, 0), eng::Color(1, 0, 0, 1));
+    tex->filter = eng::TextureFilter::Point;
+    EXPECT_FALSE(engine->Assets().LoadNow<eng::Texture>("textures/none"));
+
+    auto* sprite = eng::GameObject::Create("Sign")->AddComponent<eng::SpriteRenderer>();
+    sprite->texture = tex;
+    sprite->size = {8, 8};
+    sprite->billboard = true;
+    eng::FramePixels f = Capture();
+    Rgb top = PixelAt(f, f.width / 2, f.height / 2 + 10), bottom = PixelAt(f, f.width / 2, f.height / 2 - 10);
+    EXPECT_GT(top.r, 200);     // the top row of the image is up on the screen
+    EXPECT_LT(top.b, 50);
+    EXPECT_GT(bottom.b, 200);
+    sprite->SetEnabled(false);
+
+    auto* label = eng::GameObject::Create("Label")->AddComponent<eng::TextMesh>();
+    label->text = "LANESPLIT\n123";
+    label->characterSize = 0.6f;
+    label->color = {1, 1, 0};
+    label->billboard = true;
+    ASSERT_GT(label->TextGeometry()->TriangleCount(), 40u);
+    eng::FramePixels t = Capture();
+    int yellow = 0;
+    for (size_t i = 0; i < t.rgba.size(); i += 4) yellow += t.rgba[i] > 200 && t.rgba[i + 1] > 200 && t.rgba[i + 2] < 60;
+    EXPECT_GT(yellow, 200);
+    std::filesystem::remove_all(dir.parent_path());
+}
+
+TEST_F(RenderFixture, DebugGuiRunsDrawCallbacksEachFrame) {
+    Boot(true);
+    AddCamera();
+    ASSERT_TRUE(render->gui());
+    EXPECT_TRUE(eng::ImGuiLayer::Active());
+    int calls = 0;
+    auto id = eng::ImGuiLayer::AddDrawCallback([&] { ++calls; });
+    Step(3);
+    EXPECT_EQ(calls, 3);
+    eng::ImGuiLayer::RemoveDrawCallback(id);
+    Step(2);
+    EXPECT_EQ(calls, 3);
+}
+
+// The executable itself: an offscreen run of the test scene writes a picture of it.
+TEST(LanesplitExecutable, OffscreenRunWritesAShotOfTheTestScene) {
+    std::string exe;
+    if (const char* env = std::getenv("LANESPLIT_EXE")) {
+        exe = env;
+    } else {
+        char self[4096] = {};
+        ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
+        ASSERT_GT(n, 0);
+        exe = (std::filesystem::path(std::string(self, size_t(n))).parent_path().parent_path() / "app" / "lanesplit").string();
+    }
+    if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no lanesplit at " << exe;
+    std::string shot = ::testing::TempDir() + "lanesplit_render_test.png";
+    std::filesystem::remove(shot);
+    std::filesystem::path source = std::filesystem::path(LANESPLIT_ASSET_DIR).parent_path();
+    std::string cmd = "LSAN_OPTIONS=suppressions=" + (source / "tests" / "render" / "lsan.supp").string() + " '" + exe +
+                      "' --offscreen --asset-root '" + rendertest::TestAssets().string() +
+                      "' --scene scenes/RenderTest --frames 30 --shot '" + shot + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    int w = 0, h = 0, n = 0;
+    unsigned char* png = stbi_load(shot.c_str(), &w, &h, &n, 4);
+    ASSERT_TRUE(png) << shot;
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    eng::FramePixels f;
+    f.width = w;
+    f.height = h;
+    f.rgba.assign(png, png + size_t(w) * size_t(h) * 4);
+    stbi_image_free(png);
+    EXPECT_GT(LumaSpread(f), 20.0);
+    std::filesystem::remove(shot);
+}
+
+}  // namespace
