@@ -3,6 +3,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "game/GameRegistry.h"
+#include "engine/render/ImGuiLayer.h"
+#include "platform/ToastGUI.h"
 #include "platform/VorlixSdk.h"
 
 #include <cstdio>
@@ -24,6 +26,12 @@ int main(int argc, char** argv) {
     // The command line's channel wins over the settings asset's.
     Vorlix::VorlixSdk::SetChannelOverride(options.channel);
     eng::Application app(options);
-    app.onBoot = [](eng::Engine& engine) { game::RegisterGame(engine); };
+    app.onBoot = [](eng::Engine& engine) {
+        game::RegisterGame(engine);
+        // The platform's fallback toast draws in the immediate-mode GUI frame.
+        eng::ImGuiLayer::AddDrawCallback([] {
+            if (Vorlix::ToastGUI* toast = Vorlix::ToastGUI::Existing()) toast->OnGUI();
+        });
+    };
     return app.Run();
 }

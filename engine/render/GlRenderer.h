@@ -41,8 +41,6 @@ public:
     bool IsNull() const override { return false; }
     void RenderFrame(int width, int height) override;
     bool ReadPixels(FramePixels& out) override;
-    // After outside GL code (the debug GUI) ran.
-    void InvalidateState() { device.InvalidateState(); }
 
 private:
     struct InstanceData {
