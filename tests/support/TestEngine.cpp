@@ -2,6 +2,7 @@
 
 #include "core/SingletonRegistry.h"
 #include "engine/app/EngineModules.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
@@ -25,6 +26,8 @@ TestEngine::TestEngine(Options options) : opts(options) {
     config.extraAssetRoots = opts.extraAssetRoots;
     eng = std::make_unique<eng::Engine>(std::move(config));
     eng::InstallEngineModules(*eng);
+    // The null sound backend, so sources keep their playback state and clip timing.
+    if (!eng::AudioSystem::Current()) audio = std::make_unique<eng::AudioSystem>(*eng, eng::AudioConfig{.silent = true});
     if (opts.registerGame) game::RegisterGame(*eng);
     eng->Scenes().CreateScene("Test");
     eng::Input::Reset();
@@ -34,6 +37,7 @@ TestEngine::TestEngine(Options options) : opts(options) {
 TestEngine::~TestEngine() {
     if (eng::Input::provider() == &feed) eng::Input::Reset();
     SingletonRegistry::DestroyAll();
+    audio.reset();
     eng.reset();
     // Teardown callbacks may have made new ones.
     SingletonRegistry::DestroyAll();

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class AudioSystem;
+}
+
 namespace test {
 
 class TestEngine {
@@ -92,6 +96,7 @@ private:
     eng::MemoryLogSink logSink;
     eng::InputFeed feed;
     std::unique_ptr<eng::Engine> eng;
+    std::unique_ptr<eng::AudioSystem> audio;
 };
 
 }  // namespace test
