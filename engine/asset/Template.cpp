@@ -30,7 +30,9 @@ bool ReadFile(const fs::path& path, std::string& text, std::string& error) {
     return true;
 }
 
-bool ParseJson(const fs::path& path, json& out, std::string& error) {
+}  // namespace
+
+bool ReadJsonFile(const fs::path& path, json& out, std::string& error) {
     std::string text;
     if (!ReadFile(path, text, error)) return false;
     try {
@@ -41,6 +43,8 @@ bool ParseJson(const fs::path& path, json& out, std::string& error) {
     }
     return true;
 }
+
+namespace {
 
 std::unordered_set<uint64_t>& Instances() {
     static std::unordered_set<uint64_t> ids;
@@ -194,7 +198,7 @@ GameObject* Build(const json& node, const std::string& source, Transform* parent
 
 std::shared_ptr<JsonAsset> JsonAsset::Load(const fs::path& path, std::string& error) {
     auto a = std::make_shared<JsonAsset>();
-    if (!ParseJson(path, a->data, error)) return nullptr;
+    if (!ReadJsonFile(path, a->data, error)) return nullptr;
     return a;
 }
 
@@ -207,7 +211,7 @@ std::shared_ptr<TextAsset> TextAsset::Load(const fs::path& path, std::string& er
 std::shared_ptr<Template> Template::Load(const fs::path& path, std::string& error) {
     auto t = std::make_shared<Template>();
     t->source = path.filename().string();
-    if (!ParseJson(path, t->root, error)) return nullptr;
+    if (!ReadJsonFile(path, t->root, error)) return nullptr;
     if (!t->root.is_object()) {
         error = path.string() + ": a template must be a JSON object (one root node)";
         return nullptr;
@@ -219,7 +223,7 @@ std::shared_ptr<SceneAsset> SceneAsset::Load(const fs::path& path, std::string& 
     auto s = std::make_shared<SceneAsset>();
     s->source = path.filename().string();
     json j;
-    if (!ParseJson(path, j, error)) return nullptr;
+    if (!ReadJsonFile(path, j, error)) return nullptr;
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
         error = path.string() + ": a scene needs an \"objects\" array";
         return nullptr;

@@ -20,6 +20,10 @@ class Transform;
 class Scene;
 class ComponentRegistry;
 
+// Reads and parses a JSON file; false with an error naming the file on failure. Every JSON-backed
+// asset loader goes through here.
+bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error);
+
 struct JsonAsset {
     nlohmann::json data;
     static std::shared_ptr<JsonAsset> Load(const std::filesystem::path& path, std::string& error);

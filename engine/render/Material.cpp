@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/asset/Template.h"
+
 #include "engine/asset/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -150,16 +152,8 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& j, const std:
 }
 
 std::shared_ptr<Material> Material::Load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot open " + path.string();
-        return nullptr;
-    }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        error = "not valid JSON";
-        return nullptr;
-    }
+    nlohmann::json j;
+    if (!ReadJsonFile(path, j, error)) return nullptr;
     return FromJson(j, path.stem().string(), error);
 }
 

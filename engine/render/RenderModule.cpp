@@ -1,5 +1,7 @@
 #include "engine/render/RenderModule.h"
 
+#include "engine/asset/Template.h"
+
 #include "engine/asset/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/ComponentRegistry.h"
@@ -71,16 +73,8 @@ T Read(const nlohmann::json& j, FieldContext& ctx, std::string& err, bool& ok) {
 }
 
 std::shared_ptr<Mesh> LoadMeshFile(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot open " + path.string();
-        return nullptr;
-    }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        error = "not valid JSON";
-        return nullptr;
-    }
+    nlohmann::json j;
+    if (!ReadJsonFile(path, j, error)) return nullptr;
     return MeshBuilder::FromJson(j, path.stem().string(), error);
 }
 

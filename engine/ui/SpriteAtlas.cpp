@@ -1,5 +1,7 @@
 #include "engine/ui/SpriteAtlas.h"
 
+#include "engine/asset/Template.h"
+
 #include "engine/reflect/FieldCodec.h"
 #include "engine/render/Texture.h"
 
@@ -84,16 +86,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& j, std:
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot open " + path.string();
-        return nullptr;
-    }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        error = path.string() + ": malformed JSON";
-        return nullptr;
-    }
+    nlohmann::json j;
+    if (!ReadJsonFile(path, j, error)) return nullptr;
     std::string file = j.is_object() && j.contains("texture") && j["texture"].is_string() ? j["texture"].get<std::string>()
                                                                                             : path.stem().string() + ".png";
     // The image sits beside the description; it may not name a path outside that folder.
