@@ -1,4 +1,5 @@
 #include "engine/app/EngineModules.h"
+#include "support/Executable.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -339,16 +340,8 @@ TEST(WavWriter, HeaderSizesMatchTheFramesWritten) {
 // The executable renders the test scene's engine tone into a file; its pitch sweeps up over the
 // first second, which the file shows as a rising rate of zero crossings.
 TEST(LanesplitExecutable, AudioOutOfTheTestSceneIsHeardAndSweepsItsPitch) {
-    std::string exe;
-    if (const char* env = std::getenv("LANESPLIT_EXE")) {
-        exe = env;
-    } else {
-        char self[4096] = {};
-        ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
-        ASSERT_GT(n, 0);
-        exe = (std::filesystem::path(std::string(self, size_t(n))).parent_path().parent_path() / "app" / "lanesplit").string();
-    }
-    if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no lanesplit at " << exe;
+    const std::string exe = test::LanesplitExecutable();
+    ASSERT_FALSE(exe.empty()) << "the lanesplit executable is not built";
     std::filesystem::path source = std::filesystem::path(LANESPLIT_ASSET_DIR).parent_path();
     std::string wav = ::testing::TempDir() + "lanesplit_audio_test.wav";
     std::string cmd = "'" + exe + "' --headless --asset-root '" + (source / "tests" / "assets").string() +

@@ -1,6 +1,7 @@
 // The GL renderer on an offscreen surface (Mesa's software driver; no display needed).
 
 #include "RenderFixture.h"
+#include "support/Executable.h"
 
 #include "engine/asset/SceneLoading.h"
 #include "engine/render/Camera.h"
@@ -239,16 +240,8 @@ TEST_F(RenderFixture, DebugGuiRunsDrawCallbacksEachFrame) {
 
 // The executable itself: an offscreen run of the test scene writes a picture of it.
 TEST(LanesplitExecutable, OffscreenRunWritesAShotOfTheTestScene) {
-    std::string exe;
-    if (const char* env = std::getenv("LANESPLIT_EXE")) {
-        exe = env;
-    } else {
-        char self[4096] = {};
-        ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
-        ASSERT_GT(n, 0);
-        exe = (std::filesystem::path(std::string(self, size_t(n))).parent_path().parent_path() / "app" / "lanesplit").string();
-    }
-    if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no lanesplit at " << exe;
+    const std::string exe = test::LanesplitExecutable();
+    ASSERT_FALSE(exe.empty()) << "the lanesplit executable is not built";
     std::string shot = ::testing::TempDir() + "lanesplit_render_test.png";
     std::filesystem::remove(shot);
     std::filesystem::path source = std::filesystem::path(LANESPLIT_ASSET_DIR).parent_path();
