@@ -186,34 +186,10 @@ struct JsonCodec<std::vector<T>> {
     }
 };
 
-template <class T, class Less>
-struct JsonCodec<std::map<std::string, T, Less>> {
-    using Map = std::map<std::string, T, Less>;
-    static Json Write(const Map& m) {
-        Json o = Json::object();
-        for (const auto& [k, v] : m) o[k] = JsonCodec<T>::Write(v);
-        return o;
-    }
-    static bool Read(const Json& j, Map& out, std::string& error, const std::string& path) {
-        if (j.is_null()) {
-            out.clear();
-            return true;
-        }
-        if (!j.is_object()) return detail::Mismatch(error, path, "an object");
-        Map items;
-        for (const auto& [k, v] : j.items()) {
-            T value{};
-            if (!JsonCodec<T>::Read(v, value, error, detail::Join(path, k.c_str()))) return false;
-            items.insert_or_assign(k, std::move(value));
-        }
-        out = std::move(items);
-        return true;
-    }
-};
-
-template <class T>
-struct JsonCodec<nlohmann::ordered_map<std::string, T>> {
-    using Map = nlohmann::ordered_map<std::string, T>;
+// Objects as string-keyed maps, sorted or in document order.
+template <class Map>
+struct JsonMapCodec {
+    using T = typename Map::mapped_type;
     static Json Write(const Map& m) {
         Json o = Json::object();
         for (const auto& [k, v] : m) o[k] = JsonCodec<T>::Write(v);
@@ -235,6 +211,12 @@ struct JsonCodec<nlohmann::ordered_map<std::string, T>> {
         return true;
     }
 };
+
+template <class T, class Less>
+struct JsonCodec<std::map<std::string, T, Less>> : JsonMapCodec<std::map<std::string, T, Less>> {};
+
+template <class T>
+struct JsonCodec<nlohmann::ordered_map<std::string, T>> : JsonMapCodec<nlohmann::ordered_map<std::string, T>> {};
 
 template <JsonRecord T>
 struct JsonCodec<T> {
