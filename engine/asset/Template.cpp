@@ -120,13 +120,13 @@ struct Builder {
         }
         std::string name = node.value("name", std::string("GameObject"));
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-        GameObject* g = parent ? scene->CreateObject(name, parent) : scene->CreateObject(name, nullptr);
+        GameObject* g = scene->CreateObject(name, parent);
         if (!ctx.root) {
             ctx.root = g;
             // Built inactive, so no Awake runs before every field and reference is set.
             g->SetActive(false);
         }
-        if (!Fill(*g, node, scene, path)) return g;  // caller destroys the whole tree
+        Fill(*g, node, scene, path);  // on error the caller destroys the whole tree
         return g;
     }
 

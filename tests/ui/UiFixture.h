@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiRegistry.h"
 #include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +24,6 @@ class UiTest : public ::testing::Test {
 protected:
     explicit UiTest(int width = 1920, int height = 1080) {
         eng::Screen::SetSize(width, height);
-        eng::RegisterUi(te.engine().Registry());
     }
     ~UiTest() override { eng::Screen::SetSize(1280, 720); }
 
