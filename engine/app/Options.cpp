@@ -1,6 +1,9 @@
 #include "engine/app/Options.h"
 
+#include "engine/log/Log.h"
+
 #include <charconv>
+#include <filesystem>
 #include <fmt/format.h>
 
 namespace eng {
@@ -69,6 +72,7 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
             if (!number(o.frames, 0, 1LL << 31)) return false;
         } else if (a == "--shot") {
             if (!value(o.shot)) return false;
+            if (o.shot.empty()) Log::Warning("App", "--shot was given an empty file name; no shot is written");
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
         } else if (a == "--seed") {
@@ -105,6 +109,9 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
         } else if (a == "--asset-root") {
             std::string dir;
             if (!value(dir)) return false;
+            std::error_code ec;
+            if (!std::filesystem::is_directory(dir, ec))
+                Log::Warning("App", "--asset-root '{}' is not a folder; no asset is found there", dir);
             o.assetRoots.push_back(dir);
         } else if (a == "--debug-overlay") {
             o.debugOverlay = true;
