@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -213,6 +214,20 @@ Outcome Run(const Entry& entry, std::string_view input) {
         static Host host;
     }
     return entry.run(input);
+}
+
+std::vector<std::string> RegistryWords() {
+    if (!eng::Engine::Exists()) {
+        static Host host;
+    }
+    std::vector<std::string> words;
+    for (const eng::ComponentType* type : eng::Engine::Current().Registry().Types()) {
+        words.push_back("\"" + type->name + "\"");
+        for (const eng::FieldInfo& field : type->fields) words.push_back("\"" + field.name + "\":");
+    }
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    return words;
 }
 
 int RunBytes(std::string_view name, const uint8_t* data, size_t size) {
