@@ -1,6 +1,8 @@
 #include "engine/app/Options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <fmt/format.h>
 
 namespace eng {
@@ -49,6 +51,10 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
             return true;
         };
         auto number = [&](auto& out, long long min, long long max) {
+            // Never wider than the field the value is stored in.
+            using Field = std::remove_reference_t<decltype(out)>;
+            min = std::max<long long>(min, std::numeric_limits<Field>::min());
+            max = std::min<long long>(max, std::numeric_limits<Field>::max());
             std::string text;
             if (!value(text)) return false;
             long long v = 0;
@@ -56,7 +62,7 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
                 error = fmt::format("{} needs a whole number from {} to {}, not '{}'", a, min, max, text);
                 return false;
             }
-            out = static_cast<std::remove_reference_t<decltype(out)>>(v);
+            out = static_cast<Field>(v);
             return true;
         };
         if (a == "--help" || a == "-h") {
@@ -66,7 +72,7 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
         } else if (a == "--offscreen") {
             o.offscreen = true;
         } else if (a == "--frames") {
-            if (!number(o.frames, 0, 1LL << 31)) return false;
+            if (!number(o.frames, 0, std::numeric_limits<int>::max())) return false;
         } else if (a == "--shot") {
             if (!value(o.shot)) return false;
         } else if (a == "--data-dir") {
