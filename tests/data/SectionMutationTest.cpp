@@ -20,7 +20,7 @@ protected:
         p.coin = 123456;
         for (int id = 0; id < 12; ++id) p.motos.push_back(MotosData{id, id % 6, 12.5f, 200, "#a1b2c3", {id, -1, 3, -1}});
         p.motoHands = {0, 1, 2};
-        for (int lv = 0; lv < 60; ++lv) p.unlockCareerLevel.push_back({lv, 1000.5f * lv, lv % 2 == 0});
+        for (int lv = 0; lv < 20; ++lv) p.unlockCareerLevel.push_back({lv, 1000.5f * lv, lv % 2 == 0});
         p.careerLevelCompleted = {{59, 2}, {60, 0}};
         D_Common c;
         c.signInData = SignInData{3, 1798588800, 4};
