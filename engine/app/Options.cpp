@@ -24,7 +24,7 @@ std::string Options::Usage() {
            "  --shot FILE.png     write the last frame to a PNG file\n"
            "  --data-dir DIR      folder for saved preferences (default $XDG_DATA_HOME/lanesplit)\n"
            "  --seed N            seed of the random source\n"
-           "  --lang CODE         text language (en, zh, ...)\n"
+           "  --lang CODE         text language: US, BR, TR, ES or IN (default: the device's)\n"
            "  --channel N         store/ads channel number\n"
            "  --autoplay          the auto-ride agent rides\n"
            "  --width W           window width (default 1280)\n"
