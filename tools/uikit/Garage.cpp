@@ -3,6 +3,7 @@
 #include "tools/uikit/Image.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -111,28 +112,89 @@ Image Decal(const std::string& pattern) {
 
 }  // namespace
 
-bool DrawGarage(const nlohmann::json& motos, const nlohmann::json& decals, const std::filesystem::path& outRoot) {
-    if (!motos.is_array() || motos.empty() || !decals.is_array()) {
-        fmt::print(stderr, "uikit: the motorbike and decal tables must be arrays of rows\n");
+namespace {
+
+struct BikeSpec {
+    std::string name;
+    Rgba paint;
+    int tier = 1;
+};
+
+bool ReadTable(const std::filesystem::path& file, nlohmann::json& rows) {
+    std::ifstream in(file);
+    if (!in) {
+        fmt::print(stderr, "uikit: cannot read the table {}\n", file.string());
         return false;
     }
-    const int rows = int((motos.size() + kColumns - 1) / kColumns);
+    rows = nlohmann::json::parse(in, nullptr, false);
+    if (rows.is_discarded() || !rows.is_array()) {
+        fmt::print(stderr, "uikit: {} is not a JSON array of rows\n", file.string());
+        return false;
+    }
+    return true;
+}
+
+bool Fail(const std::filesystem::path& file, size_t row, const char* key, const char* expected) {
+    fmt::print(stderr, "uikit: {}: [{}].{}: expected {}\n", file.string(), row, key, expected);
+    return false;
+}
+
+const nlohmann::json& Cell(const nlohmann::json& row, const char* key) {
+    static const nlohmann::json none;
+    auto it = row.find(key);
+    return it == row.end() ? none : *it;
+}
+
+// Addresses stay inside the generated assets.
+bool SafeAddress(const std::string& a) {
+    return !a.empty() && a.front() != '/' && a.find("..") == std::string::npos && a.find('\\') == std::string::npos;
+}
+
+}  // namespace
+
+bool DrawGarage(const std::filesystem::path& motosFile, const std::filesystem::path& decalsFile,
+                const std::filesystem::path& outRoot) {
+    nlohmann::json motos, decals;
+    if (!ReadTable(motosFile, motos) || !ReadTable(decalsFile, decals)) return false;
+    // Everything is checked before anything is drawn.
+    std::vector<BikeSpec> bikes;
+    for (size_t i = 0; i < motos.size(); ++i) {
+        const nlohmann::json& row = motos[i];
+        if (!row.is_object()) return Fail(motosFile, i, "row", "an object");
+        BikeSpec bike;
+        const nlohmann::json& name = Cell(row, "template_2");
+        if (!name.is_string() || name.get_ref<const std::string&>().empty()) return Fail(motosFile, i, "template_2", "text");
+        bike.name = name.get<std::string>();
+        const nlohmann::json& colour = Cell(row, "defaultColor");
+        if (!colour.is_string() || !ParseHex(colour.get<std::string>(), bike.paint))
+            return Fail(motosFile, i, "defaultColor", "a colour \"#RRGGBB\"");
+        const nlohmann::json& tier = Cell(row, "tier");
+        if (!tier.is_number_integer() || tier.get<int64_t>() < 1 || tier.get<int64_t>() > 5)
+            return Fail(motosFile, i, "tier", "a whole number 1 to 5");
+        bike.tier = int(tier.get<int64_t>());
+        bikes.push_back(std::move(bike));
+    }
+    if (bikes.empty()) {
+        fmt::print(stderr, "uikit: {}: no motorbike rows\n", motosFile.string());
+        return false;
+    }
+    std::vector<std::string> decalImages;
+    for (size_t i = 0; i < decals.size(); ++i) {
+        const nlohmann::json& img = decals[i].is_object() ? Cell(decals[i], "img") : nlohmann::json();
+        if (!img.is_string() || !SafeAddress(img.get<std::string>()))
+            return Fail(decalsFile, i, "img", "an asset address inside the assets");
+        decalImages.push_back(img.get<std::string>());
+    }
+
+    const int rows = int((bikes.size() + kColumns - 1) / kColumns);
     Image atlas(kColumns * kCellW, rows * kCellH);
     nlohmann::ordered_json meta;
     meta["texture"] = "MotoAtlas.png";
     meta["sprites"] = nlohmann::ordered_json::array();
-    for (size_t i = 0; i < motos.size(); ++i) {
-        const nlohmann::json& row = motos[i];
-        Rgba paint;
-        if (!row.is_object() || !row.value("template_2", nlohmann::json()).is_string() ||
-            !ParseHex(row.value("defaultColor", std::string()), paint)) {
-            fmt::print(stderr, "uikit: motorbike row {} needs a \"template_2\" and a \"defaultColor\" #RRGGBB\n", i);
-            return false;
-        }
-        const int tier = row.value("tier", 1);
+    for (size_t i = 0; i < bikes.size(); ++i) {
         const int x = int(i % kColumns) * kCellW, y = int(i / kColumns) * kCellH;
-        atlas.Blit(Bike(paint, std::clamp(tier, 1, 5)), x, y);
-        meta["sprites"].push_back({{"name", row["template_2"]}, {"rect", {x, y, kCellW, kCellH}}, {"pivot", {0.5, 0.5}}});
+        atlas.Blit(Bike(bikes[i].paint, bikes[i].tier), x, y);
+        meta["sprites"].push_back({{"name", bikes[i].name}, {"rect", {x, y, kCellW, kCellH}}, {"pivot", {0.5, 0.5}}});
     }
     std::error_code ec;
     std::filesystem::create_directories(outRoot / "atlas", ec);
@@ -141,14 +203,7 @@ bool DrawGarage(const nlohmann::json& motos, const nlohmann::json& decals, const
         return false;
     }
     std::ofstream(outRoot / "atlas" / "MotoAtlas.json") << meta.dump(2) << "\n";
-    for (size_t i = 0; i < decals.size(); ++i) {
-        const nlohmann::json& row = decals[i];
-        const nlohmann::json img = row.is_object() ? row.value("img", nlohmann::json()) : nlohmann::json();
-        const std::string address = img.is_string() ? img.get<std::string>() : std::string();
-        if (address.empty() || address.find("..") != std::string::npos || address.front() == '/') {
-            fmt::print(stderr, "uikit: decal row {} needs an \"img\" address inside the assets\n", i);
-            return false;
-        }
+    for (const std::string& address : decalImages) {
         const std::filesystem::path png = outRoot / (address + ".png");
         std::filesystem::create_directories(png.parent_path(), ec);
         const std::string stem = png.stem().string();
@@ -158,7 +213,7 @@ bool DrawGarage(const nlohmann::json& motos, const nlohmann::json& decals, const
             return false;
         }
     }
-    fmt::print("uikit: {} motorbike pictures, {} decals\n", motos.size(), decals.size());
+    fmt::print("uikit: {} motorbike pictures, {} decals\n", bikes.size(), decalImages.size());
     return true;
 }
 

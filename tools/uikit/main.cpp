@@ -385,11 +385,6 @@ int main(int argc, char** argv) {
     }
     if (!kit.ok) return 1;
     fmt::print("uikit: {} images\n", kit.written.size());
-    if (!garageDir.empty()) {
-        std::ifstream motosFile(motosPath), decalsFile(decalsPath);
-        const nlohmann::json motos = nlohmann::json::parse(motosFile, nullptr, false);
-        const nlohmann::json decals = nlohmann::json::parse(decalsFile, nullptr, false);
-        if (!uikit::DrawGarage(motos, decals, garageDir)) return 1;
-    }
+    if (!garageDir.empty() && !uikit::DrawGarage(motosPath, decalsPath, garageDir)) return 1;
     return 0;
 }
