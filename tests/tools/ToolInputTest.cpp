@@ -103,6 +103,36 @@ TEST_F(ToolInput, UiKitStopsOnWrongTypesAndHugeSizes) {
     }
 }
 
+TEST_F(ToolInput, UiKitStopsOnGarageTableRowsOfTheWrongShape) {
+    struct Case {
+        const char* table;  // which table is damaged
+        const char* pointer;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"motos", "/1/defaultColor", R"("red")", "[1].defaultColor: expected a colour"},
+        {"motos", "/0/tier", "9", "[0].tier: expected a whole number 1 to 5"},
+        {"motos", "/2/template_2", "null", "[2].template_2: expected text"},
+        {"motos", "", R"({"id": 0})", "is not a JSON array"},
+        {"decals", "/3/img", R"("../../etc/x")", "[3].img: expected an asset address"},
+        {"decals", "/0", "5", "[0].img: expected an asset address"},
+    };
+    const std::filesystem::path tables = kAssets / "config/ExcelData";
+    const std::filesystem::path out = dir / "out";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + c.pointer + " = " + c.value);
+        const bool motos = std::string(c.table) == "motos";
+        std::filesystem::path motoFile = tables / "MotorPropertiesExcelData.json", decalFile = tables / "MotoDecalsExcelData.json";
+        (motos ? motoFile : decalFile) = Variant(motos ? motoFile : decalFile, c.pointer, c.value);
+        const std::string command = std::string(UIKIT_EXE) + " --style " + (kAssets / "config/UiStyle.json").string() + " --out " +
+                                    (out / "ui").string() + " --motos " + motoFile.string() + " --decals " + decalFile.string() +
+                                    " --garage-out " + out.string();
+        ExpectOneLine(RunTool(command), motos ? motoFile : decalFile, c.message);
+        EXPECT_FALSE(std::filesystem::exists(out / "atlas")) << "no garage picture is drawn from a bad table";
+    }
+}
+
 TEST_F(ToolInput, SfxStopsOnSoundListRowsOfTheWrongShape) {
     struct Case {
         const char* pointer;

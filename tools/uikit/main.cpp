@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/uikit/Garage.h"
 #include "tools/uikit/IconFont.h"
 #include "tools/uikit/Image.h"
 
@@ -323,14 +324,20 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string stylePath;
-    std::filesystem::path outDir;
+    std::string stylePath, motosPath, decalsPath;
+    std::filesystem::path outDir, garageDir;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         if (key == "--style")
             stylePath = argv[i + 1];
         else if (key == "--out")
             outDir = argv[i + 1];
+        else if (key == "--motos")
+            motosPath = argv[i + 1];
+        else if (key == "--decals")
+            decalsPath = argv[i + 1];
+        else if (key == "--garage-out")
+            garageDir = argv[i + 1];
     }
     if (stylePath.empty() || outDir.empty()) {
         fmt::print(stderr, "usage: uikit --style UiStyle.json --out DIR\n");
@@ -378,5 +385,6 @@ int main(int argc, char** argv) {
     }
     if (!kit.ok) return 1;
     fmt::print("uikit: {} images\n", kit.written.size());
+    if (!garageDir.empty() && !uikit::DrawGarage(motosPath, decalsPath, garageDir)) return 1;
     return 0;
 }
