@@ -30,7 +30,7 @@ std::shared_ptr<MultilingualExcelData> MultilingualExcelData::FromJson(const nlo
             continue;
         }
         MultilingualExcelItem item;
-        if (auto id = row.find("id"); id != row.end() && id->is_number_integer()) item.id = id->get<int>();
+        if (auto id = row.find("id"); id != row.end()) TableReader::ToInt(*id, item.id);
         item.dic_key = row["dic_key"].get<std::string>();
         item.cn_value = TextColumn(row, "cn_value");
         item.us_value = TextColumn(row, "us_value");
@@ -54,4 +54,10 @@ std::shared_ptr<MultilingualExcelData> MultilingualExcelData::Load(std::string_v
     auto table = FromJson(asset->data, address);
     store.Release<eng::JsonAsset>(address);
     return table;
+}
+
+std::shared_ptr<MultilingualExcelData> MultilingualExcelData::LoadFile(const std::filesystem::path& path, std::string& error) {
+    nlohmann::json rows;
+    if (!eng::ReadJsonFile(path, rows, error)) return nullptr;
+    return FromJson(rows, path.filename().string());
 }
