@@ -5,6 +5,12 @@
 #include "core/DelayTimer.h"
 #include "core/EventBus.h"
 #include "core/EventNames.h"
+#include "core/GameStarter.h"
+#include "core/Trel_GM.h"
+#include "data/ComConstant.h"
+#include "data/M_Excel.h"
+#include "data/PlayerDataStore.h"
+#include "data/RemoteConfigManager.h"
 #include "core/ProcessQueue.h"
 #include "core/AssetPackStep.h"
 #include "core/UIManager.h"
@@ -26,20 +32,58 @@ namespace {
 // --- what M_Sdk reads and writes of the game's records and settings ---------------------------
 
 struct VideoPacing {
-    bool on = true;
+    bool on = false;
     float pauseSeconds = 0;
 };
-VideoPacing AdReward() { return {}; }
-float RcAd() { return 0.1f; }
-std::pair<int, int> PurchaseRewards() { return {50000, 10}; }
-bool IsBuyOK() { return false; }
-bool IsNoInterstitialAd() { return false; }
-void GrantFirstPurchase(int, int) {}
-void AddVideo() {}
-bool IsPAD() { return false; }
-void SetFocusInter(bool) {}
-void SetLastShowInterTime(int64_t) {}
-void ParentUnderRoot(eng::GameObject&) {}
+
+const RemoteConfigData& Remote() { return RemoteConfigManager::Instance().configs; }
+
+int At(const std::vector<int>& list, size_t index, int fallback) { return index < list.size() ? list[index] : fallback; }
+
+VideoPacing AdReward() {
+    const std::vector<int>& adReward = Remote().adReward;
+    return {At(adReward, 0, 0) == 1, static_cast<float>(At(adReward, 1, 0))};
+}
+
+float RcAd() { return Remote().rc_ad; }
+
+std::pair<int, int> PurchaseRewards() {
+    const std::vector<int>& list = Remote().rc_is_purchase;
+    return {At(list, 1, 0), At(list, 2, 0)};
+}
+
+// A purchase may be answered before start-up has read the saves; the grant must not be lost.
+PlayerDataStore& Records() {
+    PlayerDataStore& store = PlayerDataStore::Instance();
+    if (!store.DCommon) store.LoadCommon();
+    if (!store.DPlayer) store.LoadPlayer();
+    return store;
+}
+
+bool IsBuyOK() { return Records().DCommon->isBuyOK; }
+bool IsNoInterstitialAd() { return Records().DCommon->isNoInterstitialAd; }
+
+void GrantFirstPurchase(int coins, int gems) {
+    PlayerDataStore& store = Records();
+    store.DPlayer->AddCoin(coins);
+    store.DPlayer->AddGem(gems);
+    store.DCommon->isBuyOK = true;
+    store.Save(SaveSectionNames::COMMON);
+}
+
+void AddVideo() { Records().DPlayer->AddVideo(1); }
+
+bool IsPAD() { return M_Excel::comConstant && M_Excel::comConstant->isPAD; }
+
+void SetFocusInter(bool on) {
+    if (Trel_GM* gm = Trel_GM::TryGetInstance()) gm->focus_inter = on;
+}
+
+void SetLastShowInterTime(int64_t value) { PlayerDataStore::Instance().SetLastShowInterTime(value); }
+
+void ParentUnderRoot(eng::GameObject& object) {
+    if (eng::Transform* root = GameStarter::Tr.Get()) object.transform().SetParent(root, false);
+}
 
 }  // namespace
 
@@ -155,18 +199,31 @@ void M_Sdk::ShowRewardedVideo(std::function<void(bool)> onDone, const std::strin
     // A caller still waiting on an earlier video hears of it now, so every caller is answered.
     AnswerVideo(false);
     videoCallback = std::move(onDone);
+    const int serial = ++videoSerial;
+    activeVideo = serial;
     nextVideoTime = now + pacing.pauseSeconds;
     SetLastShowInterTime(CommonUtils::UnixNow() + 86400);
     SetFocusInter(true);
     eng::Ref<M_Sdk> self = this;
     facade.ShowVideo(
         sceneName,
-        [self] {
-            if (M_Sdk* sdk = self.Get()) sdk->OnRewardedVideoSuccess();
+        [self, serial] {
+            if (M_Sdk* sdk = self.Get()) sdk->OnRewardedVideoResult(serial, true);
         },
-        [self] {
-            if (M_Sdk* sdk = self.Get()) sdk->OnRewardedVideoFail();
+        [self, serial] {
+            if (M_Sdk* sdk = self.Get()) sdk->OnRewardedVideoResult(serial, false);
         });
+}
+
+// Only the first result of the video on screen counts: a channel that repeats itself, or answers
+// a video that was replaced, neither pays twice nor answers a newer caller.
+void M_Sdk::OnRewardedVideoResult(int serial, bool success) {
+    if (serial != activeVideo) {
+        Debugger::LogWarning("rewarded video result for a video no longer on screen; ignored");
+        return;
+    }
+    activeVideo = 0;
+    success ? OnRewardedVideoSuccess() : OnRewardedVideoFail();
 }
 
 void M_Sdk::OnRewardedVideoSuccess() {

@@ -81,6 +81,7 @@ public:
 private:
     static void TrackNamed(const std::string& eventName, const DicItems* items);
     static std::string PackName(std::string_view packName);
+    void OnRewardedVideoResult(int serial, bool success);
     void OnRewardedVideoSuccess();
     void OnRewardedVideoFail();
     void AnswerVideo(bool success);
@@ -89,6 +90,8 @@ private:
 
     // Callers waiting on each queued pack, answered together when its step ends.
     std::map<std::string, std::vector<std::function<void(bool)>>> packWaiters;
+    int videoSerial = 0;
+    int activeVideo = 0;  // serial of the video on screen, 0 when none
 };
 
 template <class E>
