@@ -1,7 +1,10 @@
 #include "engine/app/Options.h"
 
+#include "engine/log/Log.h"
+
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <limits>
 #include <fmt/format.h>
 
@@ -24,7 +27,7 @@ std::string Options::Usage() {
            "  --shot FILE.png     write the last frame to a PNG file\n"
            "  --data-dir DIR      folder for saved preferences (default $XDG_DATA_HOME/lanesplit)\n"
            "  --seed N            seed of the random source\n"
-           "  --lang CODE         text language (en, zh, ...)\n"
+           "  --lang CODE         text language: US, BR, TR, ES or IN (default: the device's)\n"
            "  --channel N         store/ads channel number\n"
            "  --autoplay          the auto-ride agent rides\n"
            "  --width W           window width (default 1280)\n"
@@ -75,6 +78,7 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
             if (!number(o.frames, 0, std::numeric_limits<int>::max())) return false;
         } else if (a == "--shot") {
             if (!value(o.shot)) return false;
+            if (o.shot.empty()) Log::Warning("App", "--shot was given an empty file name; no shot is written");
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
         } else if (a == "--seed") {
@@ -111,6 +115,9 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
         } else if (a == "--asset-root") {
             std::string dir;
             if (!value(dir)) return false;
+            std::error_code ec;
+            if (!std::filesystem::is_directory(dir, ec))
+                Log::Warning("App", "--asset-root '{}' is not a folder; no asset is found there", dir);
             o.assetRoots.push_back(dir);
         } else if (a == "--debug-overlay") {
             o.debugOverlay = true;

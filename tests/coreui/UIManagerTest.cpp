@@ -207,6 +207,22 @@ TEST_F(UIManagerTest, AScreenWhoseTemplateFailsIsLoggedAndCanBeOpenedAgain) {
     EXPECT_EQ(ui().Top()->childCount(), 0) << "nothing half-built is left behind";
 }
 
+// A class written after an address comment that held the folder: the manager adds "view2d/" itself.
+class U_Foldered : public RecordingScreen {
+public:
+    static constexpr const char* UIAddress = "view2d/U_TestPop";
+};
+
+TEST_F(UIManagerTest, AnAddressHoldingAFolderIsRefused) {
+    bool opened = false;
+    ui().Open<U_Foldered>([&](U_Foldered*) { opened = true; });
+    EXPECT_FALSE(ui().IsLoading("view2d/U_TestPop"));
+    te.Step(2);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(ui().Top()->childCount(), 0);
+    EXPECT_TRUE(te.logs().Contains(eng::LogLevel::Error, "screen address 'view2d/U_TestPop' must be a bare class name"));
+}
+
 TEST_F(UIManagerTest, RegisterExistingAdoptsScreensPlacedUnderTheCanvas) {
     eng::RectTransform* placed = eng::RectTransform::Create("SomethingElse", ui().Bot());
     U_TestPlain* screen = placed->gameObject().AddComponent<U_TestPlain>();
