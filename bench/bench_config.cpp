@@ -23,12 +23,32 @@ bool LoadAndRelease(eng::AssetStore& store, const char* address) {
     return ok;
 }
 
-void BM_LoadConfiguration(benchmark::State& state) {
+std::unique_ptr<eng::Engine> MakeEngine() {
     eng::Log::SetConsoleEnabled(false);
     eng::EngineConfig config;
     config.headless = true;
     auto engine = std::make_unique<eng::Engine>(std::move(config));
     RegisterData(engine->Assets());
+    return engine;
+}
+
+// One asset alone, to see where the time of the whole goes.
+template <class T>
+void BM_LoadOne(benchmark::State& state, const char* address) {
+    auto engine = MakeEngine();
+    for (auto _ : state)
+        if (!LoadAndRelease<T>(engine->Assets(), address)) {
+            state.SkipWithError("did not load");
+            break;
+        }
+}
+void BM_LoadCoreSoConfig(benchmark::State& state) { BM_LoadOne<CoreSoConfig>(state, CoreSoConfig::kAddress); }
+void BM_LoadAtlasSoConfig(benchmark::State& state) { BM_LoadOne<AtlasSoConfig>(state, AtlasSoConfig::kAddress); }
+BENCHMARK(BM_LoadCoreSoConfig)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAtlasSoConfig)->Unit(benchmark::kMillisecond);
+
+void BM_LoadConfiguration(benchmark::State& state) {
+    auto engine = MakeEngine();
     eng::AssetStore& store = engine->Assets();
     for (auto _ : state) {
         bool ok = LoadAndRelease<CoreSoConfig>(store, CoreSoConfig::kAddress) &&
