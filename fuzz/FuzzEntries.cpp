@@ -1,8 +1,12 @@
 #include "fuzz/FuzzEntries.h"
 
 #include "core/Debugger.h"
+#include "data/ComConstant.h"
+#include "data/CoreSoConfig.h"
 #include "data/MultilingualExcelData.h"
+#include "data/NoviceGuide_SO.h"
 #include "data/PlayerDataStore.h"
+#include "data/PoliceRoleTips_SO.h"
 #include "data/SoundsConfig.h"
 #include "engine/app/EngineModules.h"
 #include "engine/asset/JsonRead.h"
@@ -116,6 +120,27 @@ Outcome RunSounds(std::string_view input) {
 
 Outcome RunTexts(std::string_view input) {
     return RunJsonAsset(input, [](const nlohmann::json& doc) { MultilingualExcelData::FromJson(doc, "fuzz.json"); });
+}
+
+// Every table type and every configuration asset that names no other file reads the document.
+Outcome RunTables(std::string_view input) {
+    return RunJsonAsset(input, [](const nlohmann::json& doc) {
+        TableFromJson<CareerLevelExcelData>(doc, "fuzz.json");
+        TableFromJson<CareerLevel_eExcelData>(doc, "fuzz.json");
+        TableFromJson<MotorPropertiesExcelData>(doc, "fuzz.json");
+        TableFromJson<TemplateExcelData>(doc, "fuzz.json");
+        TableFromJson<TerrainLotExcelData>(doc, "fuzz.json");
+        TableFromJson<TrafficCarExcelData>(doc, "fuzz.json");
+        TableFromJson<WaysExcelData>(doc, "fuzz.json");
+        TableFromJson<BuffExcelData>(doc, "fuzz.json");
+        TableFromJson<MotoHandsExcelData>(doc, "fuzz.json");
+        TableFromJson<MotoDecalsExcelData>(doc, "fuzz.json");
+        ComConstant::FromJson(doc, "fuzz.json");
+        GameTotal_SO::FromJson(doc, "fuzz.json")->BuildPoliceSpeedIndex();
+        Weathers_SO::FromJson(doc, "fuzz.json");
+        NoviceGuide_SO::FromJson(doc, "fuzz.json")->GetStep(14);
+        PoliceRoleTips_SO::FromJson(doc, "fuzz.json");
+    });
 }
 
 Outcome RunSettings(std::string_view input) {
@@ -268,6 +293,7 @@ const std::vector<Entry>& Entries() {
         {"scene", &RunScene, [] { return FilesUnder({"scenes"}); }},
         {"sounds", &RunSounds, [] { return FileSeeds("config/SoundList.json"); }},
         {"texts", &RunTexts, [] { return FileSeeds("config/ExcelData/MultilingualExcelData.json"); }},
+        {"tables", &RunTables, [] { return FilesUnder({"config/ExcelData", "config/SORes"}); }},
         {"settings", &RunSettings, [] { return FileSeeds("config/AppConfig.json"); }},
         {"records", &RunRecords, &RecordSeeds},
         {"section", &RunSection, &SectionSeeds},
