@@ -8,6 +8,7 @@
 #include "data/PoliceRoleTips_SO.h"
 #include "data/Prefabs_SO.h"
 #include "engine/asset/AssetStore.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace {
 
@@ -43,4 +44,7 @@ void RegisterData(eng::AssetStore& assets) {
     Json<TemplateExcelData>(assets, &TemplateExcelData::Load);
     Json<WaysExcelData>(assets, &WaysExcelData::Load);
     Json<BuffExcelData>(assets, &BuffExcelData::Load);
+    // The atlas step reads its atlases before any screen has brought up the UI system, which
+    // registers the same loader.
+    Json<eng::SpriteAtlas>(assets, &eng::SpriteAtlas::Load);
 }

@@ -780,6 +780,12 @@ void VorlixSdk::HttpGet(const std::string& url, Action1<const HttpGetSuccessResu
     OwnHttpClient().Get(url, std::move(success), std::move(fail), header, timeOut);
 }
 
+void VorlixSdk::HttpGetHeaders(const std::string& url, Action1<const HttpGetSuccessResult&> success, StringAction fail, int timeOut) {
+    Log(fmt::format("[VorlixSdk] HttpGetHeaders url:{}", SdkLogText::MaskUrl(url)));
+    VoHttpClient& client = sdk ? sdk->GetVoHttpClient() : OwnHttpClient();
+    client.GetHeaders(url, std::move(success), std::move(fail), timeOut);
+}
+
 int VorlixSdk::ShowToast(const std::string& text, bool blocksRaycasts, float duration) {
     if (sdk) return sdk->ShowToast(text, blocksRaycasts, duration);
     return ToastGUI::Instance().ShowToast(text, duration);

@@ -235,6 +235,9 @@ public:
                   const HeaderPairs& header, int timeOut);
     void HttpGet(const std::string& url, Action1<const HttpGetSuccessResult&> success, StringAction fail, const HeaderPairs& header,
                  int timeOut);
+    // A GET that needs only the answer's headers (the overseas time look-up), so a server cannot
+    // make it download a page: on the bound channel's client, or the facade's own.
+    void HttpGetHeaders(const std::string& url, Action1<const HttpGetSuccessResult&> success, StringAction fail, int timeOut);
     int ShowToast(const std::string& text, bool blocksRaycasts, float duration);
     void GetGameJson(const std::string& matchVersion, StringAction onDataReceived);
     void GetFeatureWhitelist(Action1<const std::vector<std::string>&> success, Action fail);

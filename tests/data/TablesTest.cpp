@@ -1,11 +1,13 @@
 // Table and configuration readers: typed columns, bad cells, lookups by id, and the holder.
 
+#include "data/AtlasSoConfig.h"
 #include "data/ComConstant.h"
 #include "data/CoreSoConfig.h"
 #include "data/M_Excel.h"
 #include "data/Materials_SO.h"
 #include "data/NoviceGuide_SO.h"
 #include "engine/asset/AssetStore.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +150,21 @@ TEST_F(TablesTest, CoreConfigNeedsEveryMemberToLoad) {
     error.clear();
     EXPECT_EQ(CoreSoConfig::FromJson(json::array(), "CoreSoConfig.json", error), nullptr);
     EXPECT_FALSE(error.empty());
+}
+
+TEST_F(TablesTest, AtlasConfigLoadsEveryNamedAtlasOrFails) {
+    std::string error;
+    auto atlases = engine.engine().Assets().LoadNow<AtlasSoConfig>(AtlasSoConfig::kAddress, &error);
+    ASSERT_NE(atlases, nullptr) << error;
+    ASSERT_NE(atlases->motoAtlas, nullptr);
+    auto motos = engine.engine().Assets().LoadNow<MotorPropertiesExcelData>(MotorPropertiesExcelData::kAddress);
+    ASSERT_NE(motos, nullptr);
+    for (const auto& bike : motos->items) EXPECT_NE(atlases->motoAtlas->Find(bike.template_2), nullptr) << bike.template_2;
+
+    error.clear();
+    EXPECT_EQ(AtlasSoConfig::FromJson(json::parse(R"({"atlas": ["atlas/MotoAtlas", "atlas/None"]})"), "AtlasSoConfig.json", error),
+              nullptr);
+    EXPECT_NE(error.find("\"atlas[1]\": no such asset 'atlas/None'"), std::string::npos) << error;
 }
 
 TEST_F(TablesTest, InitComConstantLoadsOnceThenAnswersAtOnce) {

@@ -251,6 +251,14 @@ TEST_F(VoHttpClientTest, PostOfNonAsciiTextSendsItsUtf8Bytes) {
     EXPECT_NE(server.LastRequestHead().find("Content-Type: text/plain; charset=utf-8"), std::string::npos);
 }
 
+TEST_F(VoHttpClientTest, GetHeadersAnswersWithoutTheBody) {
+    Client().GetHeaders(server.Url("/date-then-stall"),
+                        [this](const Vorlix::HttpGetSuccessResult& r) { calls.push_back(r.Header.at("date") + "|" + r.Data); },
+                        [this](const std::string& e) { calls.push_back("fail " + e); }, 5);
+    ASSERT_TRUE(Client().Transport().PumpUntilIdle(2));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Sun, 06 Nov 1994 08:49:37 GMT|"}));
+}
+
 TEST_F(VoHttpClientTest, BadAddressReportsThroughFail) {
     Client().Get("not an address", [this](const Vorlix::HttpGetSuccessResult&) { calls.push_back("success"); },
                  [this](const std::string& e) { calls.push_back("fail " + e); }, {}, 0);
