@@ -1,6 +1,7 @@
 #include "fuzz/FuzzEntries.h"
 
 #include "data/MultilingualExcelData.h"
+#include "data/RemoteConfigManager.h"
 #include "data/SoundsConfig.h"
 #include "engine/app/EngineModules.h"
 #include "engine/asset/JsonRead.h"
@@ -8,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -24,6 +26,7 @@
 #include "platform/ServerInfo.h"
 #include "platform/SubscribeState.h"
 #include "platform/VoJson.h"
+#include "tests/data/RemoteAnswerSamples.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -172,6 +175,19 @@ std::vector<std::string> RecordSeeds() {
     return out;
 }
 
+// A remote configuration answer on a fresh install, so no cached text stands in for it.
+Outcome RunRemoteConfig(std::string_view input) {
+    eng::Preferences::Current().DeleteAll();
+    RemoteConfigManager& manager = RemoteConfigManager::Instance();
+    manager.OnConfigReceived(std::string(input));
+    if (RemoteConfigManager::isOperation != 1) return Refused("empty or unreadable answer; the defaults serve");
+    return {true, {}};
+}
+
+std::vector<std::string> RemoteConfigSeeds() {
+    return {remotesamples::kFullAnswer, R"({"version":3,"rc_crash":"1|5|2","rc_is_level":"12|1.5|60|2|1"})"};
+}
+
 // The harness of a fuzz target: booted once, kept for the process.
 struct Host {
     std::unique_ptr<eng::Engine> engine;
@@ -198,6 +214,7 @@ const std::vector<Entry>& Entries() {
         {"texts", &RunTexts, [] { return FileSeeds("config/ExcelData/MultilingualExcelData.json"); }},
         {"settings", &RunSettings, [] { return FileSeeds("config/AppConfig.json"); }},
         {"records", &RunRecords, &RecordSeeds},
+        {"remoteconfig", &RunRemoteConfig, &RemoteConfigSeeds},
     };
     return entries;
 }
