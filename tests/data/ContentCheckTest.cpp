@@ -23,6 +23,7 @@
 #include <cmath>
 #include <tuple>
 #include <map>
+#include <numbers>
 #include <regex>
 #include <set>
 #include <string>
@@ -91,6 +92,27 @@ std::multiset<std::string> Placeholders(const std::string& text) {
 bool IsHexColour(const std::string& text) { return std::regex_match(text, std::regex("#[0-9A-Fa-f]{6}")); }
 
 float Luminance(const eng::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
+// Hue (0..1) and saturation of a colour, as the store's colour wheel lays them out.
+std::pair<float, float> HueSaturation(const eng::Color& c) {
+    float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b}), span = hi - lo;
+    float hue = 0;
+    if (span > 0) {
+        if (hi == c.r)
+            hue = std::fmod((c.g - c.b) / span + 6.0f, 6.0f);
+        else if (hi == c.g)
+            hue = (c.b - c.r) / span + 2;
+        else
+            hue = (c.r - c.g) / span + 4;
+    }
+    return {hue / 6.0f, hi > 0 ? span / hi : 0.0f};
+}
+
+// The wheel point: hue counter-clockwise from +x around (0.5, 0.5), saturation the distance / 0.5.
+std::pair<float, float> WheelPoint(float x, float y) {
+    float angle = std::atan2(y - 0.5f, x - 0.5f) / (2 * std::numbers::pi_v<float>);
+    return {angle < 0 ? angle + 1 : angle, std::hypot(x - 0.5f, y - 0.5f) / 0.5f};
+}
 
 TEST_F(ContentCheckTest, EveryAssetLoadsThroughItsLoaderWithoutAComplaint) {
     auto constants = Load<ComConstant>("config/SORes/ComConstant");
@@ -384,6 +406,12 @@ void CheckBikeTable(const Table& t, const char* name, const CoreSoConfig& core, 
             EXPECT_GE(bike.defaultPixel[i], 0);
             EXPECT_LE(bike.defaultPixel[i], 1);
         }
+        // The default pick point shows the default colour on the store's wheel.
+        auto [hue, saturation] = HueSaturation(CommonUtils::ParseHexColor(bike.defaultColor));
+        auto [angle, distance] = WheelPoint(bike.defaultPixel[0], bike.defaultPixel[1]);
+        float hueGap = std::fabs(hue - angle);
+        EXPECT_LT(std::min(hueGap, 1 - hueGap), 0.01f) << bike.defaultColor;
+        EXPECT_NEAR(saturation, distance, 0.01f) << bike.defaultColor;
         EXPECT_FALSE(bike.template_1.empty());
         EXPECT_FALSE(bike.template_2.empty());
         EXPECT_NE(core.templateExcelData->GetById(bike.levelTimeTemplate), nullptr) << "time template";
