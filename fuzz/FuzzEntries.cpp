@@ -7,6 +7,7 @@
 #include "data/NoviceGuide_SO.h"
 #include "data/PlayerDataStore.h"
 #include "data/PoliceRoleTips_SO.h"
+#include "data/RemoteConfigManager.h"
 #include "data/SoundsConfig.h"
 #include "engine/app/EngineModules.h"
 #include "engine/asset/JsonRead.h"
@@ -31,6 +32,7 @@
 #include "platform/ServerInfo.h"
 #include "platform/SubscribeState.h"
 #include "platform/VoJson.h"
+#include "tests/data/RemoteAnswerSamples.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -269,6 +271,19 @@ std::vector<std::string> SectionSeeds() {
             std::string(1, '\2') + SaveJson::ToText(g), std::string(1, '\1') + SaveJson::ToText(D_Player{})};
 }
 
+// A remote configuration answer on a fresh install, so no cached text stands in for it.
+Outcome RunRemoteConfig(std::string_view input) {
+    eng::Preferences::Current().DeleteAll();
+    RemoteConfigManager& manager = RemoteConfigManager::Instance();
+    manager.OnConfigReceived(std::string(input));
+    if (RemoteConfigManager::isOperation != 1) return Refused("empty or unreadable answer; the defaults serve");
+    return {true, {}};
+}
+
+std::vector<std::string> RemoteConfigSeeds() {
+    return {remotesamples::kFullAnswer, R"({"version":3,"rc_crash":"1|5|2","rc_is_level":"12|1.5|60|2|1"})"};
+}
+
 // The harness of a fuzz target: booted once, kept for the process.
 struct Host {
     std::unique_ptr<eng::Engine> engine;
@@ -297,6 +312,7 @@ const std::vector<Entry>& Entries() {
         {"settings", &RunSettings, [] { return FileSeeds("config/AppConfig.json"); }},
         {"records", &RunRecords, &RecordSeeds},
         {"section", &RunSection, &SectionSeeds},
+        {"remoteconfig", &RunRemoteConfig, &RemoteConfigSeeds},
     };
     return entries;
 }
