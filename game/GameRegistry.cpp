@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "platform/PlatformRegistry.h"
+#include "android/AndroidRegistry.h"
 #include "engine/reflect/ComponentRegistry.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGame(eng::Engine& engine) {
     RegisterCore(registry);
     RegisterCoreUi(registry);
     Vorlix::RegisterPlatform(registry, eng::ClassRegistry::Global());
+    Vorlix::RegisterAndroid(registry, eng::ClassRegistry::Global());
 }
 
 }  // namespace game

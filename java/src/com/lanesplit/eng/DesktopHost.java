@@ -34,7 +34,8 @@ public final class DesktopHost {
     /**
      * Scripts a method's outcome: "login" fail; "pay" fail or cancel; a flag method "false";
      * "showRewardAd" and the other shows skip or fail; "getNetworkType" the word to answer;
-     * "reqProductInfo" or "reqSubStatus" fail; an empty outcome removes the script.
+     * "reqProductInfo" or "reqSubStatus" fail; any method "throw" (the call raises); an empty
+     * outcome removes the script.
      */
     public static synchronized void script(String method, String outcome) {
         if (outcome == null || outcome.isEmpty()) outcomes.remove(method);
@@ -75,6 +76,7 @@ public final class DesktopHost {
             else list.append(a);
         }
         calls.add(Json.object().put("method", method).raw("args", list + "]").toString());
+        if ("throw".equals(outcomes.get(method))) throw new IllegalStateException("scripted failure of " + method);
     }
 
     public static synchronized String outcome(String method) {
