@@ -1,5 +1,6 @@
 // lanesplit: the game executable.
 
+#include "core/LanguageManager.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "game/GameRegistry.h"
@@ -22,6 +23,13 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(eng::Options::Usage().c_str(), stdout);
         return 0;
+    }
+    if (!options.lang.empty()) {
+        LanguageManager::languageOverride = LanguageManager::KnownCode(options.lang);
+        if (LanguageManager::languageOverride.empty()) {
+            std::fprintf(stderr, "lanesplit: --lang takes US, BR, TR, ES or IN, not '%s'\n", options.lang.c_str());
+            return 2;
+        }
     }
     // The command line's channel wins over the settings asset's.
     Vorlix::VorlixSdk::SetChannelOverride(options.channel);

@@ -16,13 +16,18 @@ AssetLoader::~AssetLoader() = default;
 
 eng::AssetStore& AssetLoader::Store() { return eng::Engine::Current().Assets(); }
 
-AssetLoader::RecordPtr AssetLoader::Find(const std::string& key) const {
-    auto it = resDic.find(key);
-    return it == resDic.end() ? nullptr : it->second;
+AssetLoader::RecordPtr AssetLoader::Find(const Records& records, const std::string& key) {
+    auto it = records.find(key);
+    return it == records.end() ? nullptr : it->second;
 }
 
 uint32_t AssetLoader::Count(const std::string& key) const {
-    RecordPtr r = Find(key);
+    RecordPtr r = Find(resDic, key);
+    return r ? r->count : 0;
+}
+
+uint32_t AssetLoader::ListCount(const std::string& key) const {
+    RecordPtr r = Find(listDic, key);
     return r ? r->count : 0;
 }
 
@@ -34,13 +39,14 @@ void AssetLoader::Join(AssetHandleRecord& record, std::function<void()> loaded, 
         record.waiters.push_back({std::move(loaded), std::move(failed)});
 }
 
-void AssetLoader::Finish(const std::string& key, const RecordPtr& record, bool succeeded, const std::string& error) {
+void AssetLoader::Finish(Records& records, const std::string& key, const RecordPtr& record, bool succeeded,
+                         const std::string& error) {
     auto waiters = std::move(record->waiters);
     record->waiters.clear();
     if (!succeeded) {
         // The store has dropped the failed entry with its references, so a later load starts afresh.
-        auto it = resDic.find(key);
-        if (it != resDic.end() && it->second == record) resDic.erase(it);
+        auto it = records.find(key);
+        if (it != records.end() && it->second == record) records.erase(it);
         eng::Log::Error("AssetLoader", "资源加载失败{} ({})", key, error);
         for (auto& w : waiters)
             if (w.failed) w.failed();
@@ -49,17 +55,17 @@ void AssetLoader::Finish(const std::string& key, const RecordPtr& record, bool s
     record->done = true;
     if (record->count == 0) {
         // Every user let go while it loaded.
-        auto it = resDic.find(key);
-        if (it != resDic.end() && it->second == record) resDic.erase(it);
+        auto it = records.find(key);
+        if (it != records.end() && it->second == record) records.erase(it);
         if (record->release) record->release();
         return;
     }
     for (auto& w : waiters) w.loaded();
 }
 
-void AssetLoader::ReleaseKey(const std::string& key) {
-    auto it = resDic.find(key);
-    if (it == resDic.end()) return;
+void AssetLoader::ReleaseKey(Records& records, const std::string& key) {
+    auto it = records.find(key);
+    if (it == records.end()) return;
     RecordPtr record = it->second;
     if (record->count == 0) return;  // already let go, waiting for its load to finish
     if (--record->count > 0) return;
@@ -68,7 +74,7 @@ void AssetLoader::ReleaseKey(const std::string& key) {
         record->waiters.clear();
         return;
     }
-    resDic.erase(it);
+    records.erase(it);
     if (record->release) record->release();
 }
 
@@ -197,11 +203,13 @@ void AssetLoader::UnloadScene(eng::SceneLoadHandle& handle) {
 }
 
 void AssetLoader::ReleaseAll() {
-    auto records = std::move(resDic);
-    resDic.clear();
-    for (auto& [key, record] : records) {
-        record->waiters.clear();
-        if (record->release) record->release();
+    for (Records* dic : {&resDic, &listDic}) {
+        Records records = std::move(*dic);
+        dic->clear();
+        for (auto& [key, record] : records) {
+            record->waiters.clear();
+            if (record->release) record->release();
+        }
     }
     auto tracked = std::move(instances);
     instances.clear();

@@ -63,7 +63,7 @@ public:
     void LoadAsync(std::string_view address, Loaded<T> onLoaded, Failed onFailed = {});
     template <class T>
     void Release(std::string_view address) {
-        ReleaseKey(CacheKey<T>(address));
+        ReleaseKey(resDic, CacheKey<T>(address));
     }
 
     // Every asset any key names (an address, or a folder of assets of T), merged in key order
@@ -74,7 +74,7 @@ public:
                     Failed onFailed = {});
     template <class T>
     void ReleaseAssets(const std::vector<std::string>& keys) {
-        ReleaseKey(ListKey<T>(keys));
+        ReleaseKey(listDic, ListKey<T>(keys));
     }
 
     // Builds the template at address under parent now (local placement); null on failure (logged).
@@ -88,17 +88,27 @@ public:
     // system did not make is destroyed after a warning.
     void ReleaseInstance(eng::GameObject* object);
 
+    // Starts a scene load; the handle tells progress and the outcome. With activateOnLoad false the
+    // scene is read and then held at progress 0.9 (handle->IsHeld()) until the caller calls
+    // handle->AllowActivation(); only then does it replace or join the loaded scenes and complete.
+    // SceneLoader::LoadScene hands its handle out through onHeld for the same purpose.
     eng::SceneLoadHandle LoadSceneAsync(std::string_view address, eng::LoadSceneMode mode, bool activateOnLoad);
     // Unloads the scene of a completed load and clears the handle.
     void UnloadScene(eng::SceneLoadHandle& handle);
 
     // Releases every cached entry and every tracked instance's template reference.
     void ReleaseAll();
+    // Hands back the template references of instances destroyed some other way (with their scene,
+    // by their owner); the store frees whatever nothing references then.
+    void UnloadUnusedAssets() { PruneInstances(); }
 
-    // Introspection for tests and tools.
-    bool IsCached(const std::string& key) const { return resDic.count(key) > 0; }
+    // Introspection for tests and tools. A single load and a list load may share a key text
+    // ("a_T" for LoadAsync("a") and LoadAssets({"a"})); they are kept apart, and Count answers
+    // the single entry, ListCount the list entry.
+    bool IsCached(const std::string& key) const { return resDic.count(key) > 0 || listDic.count(key) > 0; }
     uint32_t Count(const std::string& key) const;
-    size_t EntryCount() const { return resDic.size(); }
+    uint32_t ListCount(const std::string& key) const;
+    size_t EntryCount() const { return resDic.size() + listDic.size(); }
 
     ~AssetLoader();
 
@@ -107,19 +117,21 @@ private:
     AssetLoader();
 
     using RecordPtr = std::shared_ptr<AssetHandleRecord>;
+    using Records = std::unordered_map<std::string, RecordPtr>;
 
     static eng::AssetStore& Store();
-    RecordPtr Find(const std::string& key) const;
+    static RecordPtr Find(const Records& records, const std::string& key);
     // A cached entry gains a user; with a completed load loaded() runs now, else the pair waits.
     void Join(AssetHandleRecord& record, std::function<void()> loaded, Failed failed);
-    void Finish(const std::string& key, const RecordPtr& record, bool succeeded, const std::string& error);
-    void ReleaseKey(const std::string& key);
+    void Finish(Records& records, const std::string& key, const RecordPtr& record, bool succeeded, const std::string& error);
+    void ReleaseKey(Records& records, const std::string& key);
     std::vector<std::string> ResolveKeys(const std::vector<std::string>& keys, std::type_index type) const;
 
     void TrackInstance(eng::GameObject* object, std::string address);
     void PruneInstances();
 
-    std::unordered_map<std::string, RecordPtr> resDic;
+    Records resDic;   // single loads
+    Records listDic;  // list loads, apart: their key texts can equal a single load's
     struct TrackedInstance {
         eng::Ref<eng::GameObject> object;
         std::string address;
@@ -133,7 +145,7 @@ private:
 template <class T>
 void AssetLoader::LoadAsync(std::string_view address, Loaded<T> onLoaded, Failed onFailed) {
     std::string key = CacheKey<T>(address);
-    if (RecordPtr record = Find(key)) {
+    if (RecordPtr record = Find(resDic, key)) {
         auto handle = std::any_cast<eng::AssetHandle<T>>(record->handle);
         Join(*record, [onLoaded = std::move(onLoaded), handle] { if (onLoaded) onLoaded(handle); }, std::move(onFailed));
         return;
@@ -147,7 +159,7 @@ void AssetLoader::LoadAsync(std::string_view address, Loaded<T> onLoaded, Failed
     resDic[key] = record;
     std::weak_ptr<AssetHandleRecord> weak = record;
     handle.OnCompleted([this, weak, key](eng::AssetOp<T>& op) {
-        if (RecordPtr r = weak.lock()) Finish(key, r, op.Succeeded(), op.Error());
+        if (RecordPtr r = weak.lock()) Finish(resDic, key, r, op.Succeeded(), op.Error());
     });
 }
 
@@ -162,7 +174,7 @@ void AssetLoader::LoadAssets(EachLoaded<T> onEachLoaded, AllLoaded<T> onAllLoade
         for (const auto& h : handles) results.push_back(h.Shared());
         onAllLoaded(results);
     };
-    if (RecordPtr record = Find(key)) {
+    if (RecordPtr record = Find(listDic, key)) {
         auto handles = std::any_cast<std::vector<eng::AssetHandle<T>>>(record->handle);
         Join(*record, [deliver, handles] { deliver(handles); }, std::move(onFailed));
         eng::Log::Info("AssetLoader", "AA LOAD: {},{}", key, record->count);
@@ -182,9 +194,9 @@ void AssetLoader::LoadAssets(EachLoaded<T> onEachLoaded, AllLoaded<T> onAllLoade
             if (!(*failedParts)[i]) Store().Release<T>(addresses[i]);
     };
     record->waiters.push_back({[deliver, handles] { deliver(handles); }, std::move(onFailed)});
-    resDic[key] = record;
+    listDic[key] = record;
     if (handles.empty()) {
-        Finish(key, record, false, "no asset matches the keys");
+        Finish(listDic, key, record, false, "no asset matches the keys");
         return;
     }
     // Each part reports as it arrives; the last one decides the whole load.
@@ -203,7 +215,7 @@ void AssetLoader::LoadAssets(EachLoaded<T> onEachLoaded, AllLoaded<T> onAllLoade
             }
             if (--*left > 0) return;
             if (!anyFailed->empty() && r->release) r->release();
-            Finish(key, r, anyFailed->empty(), *anyFailed);
+            Finish(listDic, key, r, anyFailed->empty(), *anyFailed);
         });
     }
 }

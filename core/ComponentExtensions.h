@@ -7,7 +7,8 @@
 #include <concepts>
 #include <string_view>
 
-// A screen class names its template: `static constexpr const char* UIAddress = "view2d/U_Main";`.
+// A screen class names its template by its bare class name: `static constexpr const char* UIAddress
+// = "U_Main";` (UIManager adds the screen folder, "view2d/").
 template <class T>
 concept HasUIAddress = requires {
     { T::UIAddress } -> std::convertible_to<const char*>;

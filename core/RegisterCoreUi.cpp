@@ -13,8 +13,8 @@ namespace {
 template <class E, size_t N>
 bool ReadEnum(const nlohmann::json& j, E& out, const std::array<std::string_view, N>& names, std::string& err) {
     if (j.is_number_integer()) {
-        int value = j.get<int>();
-        if (value < 0 || value >= int(N)) {
+        int64_t value = eng::JsonIndex(j);
+        if (value < 0 || value >= int64_t(N)) {
             err = "value " + std::to_string(value) + " is out of range";
             return false;
         }

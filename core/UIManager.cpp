@@ -73,9 +73,20 @@ void UIManager::Unregister(const std::string& name) { uiDic.erase(name); }
 
 void UIManager::OpenByName(const std::string& name, int layer, UIArgs args, ScreenOf screenOf,
                            std::function<void(BaseUI&)> onOpened) {
+    // The address is the bare class name; the screen folder is added here, so a name that holds a
+    // folder would load "view2d/view2d/...".
+    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos) {
+        eng::Log::Error(kTag, "screen address '{}' must be a bare class name (\"U_Main\"), without a folder; not opened",
+                        name);
+        return;
+    }
     eng::Transform* parent = GetLayer(layer);
     if (BaseUI* screen = Find(name)) {
-        if (screen->gameObject().activeInHierarchy()) return;
+        // A screen animating out is closing, not open: it is shown again like a hidden one.
+        if (screen->IsClosing())
+            screen->CancelClose();
+        else if (screen->gameObject().activeInHierarchy())
+            return;
         // Shown again: what happens on every opening runs, with no arguments.
         screen->gameObject().SetActive(true);
         screen->Open({});

@@ -4,14 +4,19 @@
 #include "engine/asset/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/FieldCodec.h"
 
 namespace {
 
 constexpr std::string_view kTag = "MultilingualExcelData";
 
-std::string TextColumn(const nlohmann::json& row, const char* column) {
+std::string TextColumn(const nlohmann::json& row, const char* column, std::string_view source, size_t index) {
     auto it = row.find(column);
-    return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+    if (it == row.end() || it->is_null()) return std::string();
+    if (it->is_string()) return it->get<std::string>();
+    eng::Log::Warning(kTag, "{}: row {} ('{}'): \"{}\" is {}, expected text; left empty", source, index,
+                      row["dic_key"].get<std::string>(), column, it->dump());
+    return std::string();
 }
 
 }  // namespace
@@ -30,14 +35,19 @@ std::shared_ptr<MultilingualExcelData> MultilingualExcelData::FromJson(const nlo
             continue;
         }
         MultilingualExcelItem item;
-        if (auto id = row.find("id"); id != row.end() && id->is_number_integer()) item.id = id->get<int>();
         item.dic_key = row["dic_key"].get<std::string>();
-        item.cn_value = TextColumn(row, "cn_value");
-        item.us_value = TextColumn(row, "us_value");
-        item.br_value = TextColumn(row, "br_value");
-        item.tr_value = TextColumn(row, "tr_value");
-        item.es_value = TextColumn(row, "es_value");
-        item.in_value = TextColumn(row, "in_value");
+        if (auto id = row.find("id"); id != row.end()) {
+            std::string err;
+            if (!id->is_number_integer() || !eng::ReadNumber(*id, item.id, err))
+                eng::Log::Warning(kTag, "{}: row {} ('{}'): \"id\" is {}, expected a whole number; 0 kept", source, i,
+                                  item.dic_key, id->dump());
+        }
+        item.cn_value = TextColumn(row, "cn_value", source, i);
+        item.us_value = TextColumn(row, "us_value", source, i);
+        item.br_value = TextColumn(row, "br_value", source, i);
+        item.tr_value = TextColumn(row, "tr_value", source, i);
+        item.es_value = TextColumn(row, "es_value", source, i);
+        item.in_value = TextColumn(row, "in_value", source, i);
         table->items.push_back(std::move(item));
     }
     return table;
@@ -54,4 +64,10 @@ std::shared_ptr<MultilingualExcelData> MultilingualExcelData::Load(std::string_v
     auto table = FromJson(asset->data, address);
     store.Release<eng::JsonAsset>(address);
     return table;
+}
+
+std::shared_ptr<MultilingualExcelData> MultilingualExcelData::LoadFile(const std::filesystem::path& path, std::string& error) {
+    nlohmann::json rows;
+    if (!eng::ReadJsonFile(path, rows, error)) return nullptr;
+    return FromJson(rows, path.filename().string());
 }

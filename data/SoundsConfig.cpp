@@ -30,12 +30,31 @@ SoundsConfig SoundsConfig::FromJson(const nlohmann::json& list, std::string_view
         Sound sound;
         sound.name = row["name"].get<std::string>();
         sound.address = row["address"].get<std::string>();
-        if (row.contains("loop") && row["loop"].is_boolean()) sound.loop = row["loop"].get<bool>();
-        if (row.contains("volume") && row["volume"].is_number()) {
-            float v = row["volume"].get<float>();
-            sound.volume = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
+        // A value of the wrong kind keeps the default, with a line naming the row and key.
+        auto bad = [&](const char* key, const char* expected) {
+            eng::Log::Warning(kTag, "{}: row {} ('{}'): \"{}\" is {}, expected {}; the default is kept", source, i,
+                              sound.name, key, row[key].dump(), expected);
+        };
+        if (row.contains("loop")) {
+            if (row["loop"].is_boolean())
+                sound.loop = row["loop"].get<bool>();
+            else
+                bad("loop", "true or false");
         }
-        if (row.contains("kind") && row["kind"].is_string()) sound.kind = row["kind"].get<std::string>();
+        if (row.contains("volume")) {
+            // Compared as a double: a float cast of 1e39 would be undefined.
+            double v = row["volume"].is_number() ? row["volume"].get<double>() : std::nan("");
+            if (std::isfinite(v))
+                sound.volume = float(std::clamp(v, 0.0, 1.0));
+            else
+                bad("volume", "a number");
+        }
+        if (row.contains("kind")) {
+            if (row["kind"].is_string())
+                sound.kind = row["kind"].get<std::string>();
+            else
+                bad("kind", "text");
+        }
         if (sound.name.empty() || !seen.insert(sound.name).second) {
             eng::Log::Error(kTag, "{}: row {} repeats or lacks the name '{}'; skipped", source, i, sound.name);
             continue;
@@ -62,4 +81,10 @@ const SoundsConfig::Sound* SoundsConfig::Find(std::string_view name) const {
     for (const Sound& s : sounds)
         if (s.name == name) return &s;
     return nullptr;
+}
+
+std::shared_ptr<SoundsConfig> SoundsConfig::LoadFile(const std::filesystem::path& path, std::string& error) {
+    nlohmann::json list;
+    if (!eng::ReadJsonFile(path, list, error)) return nullptr;
+    return std::make_shared<SoundsConfig>(FromJson(list, path.filename().string()));
 }

@@ -2,6 +2,7 @@
 
 #include "core/RegisterCore.h"
 #include "core/RegisterCoreUi.h"
+#include "data/RegisterData.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "platform/PlatformRegistry.h"
@@ -14,6 +15,7 @@ void RegisterGame(eng::Engine& engine) {
     eng::ComponentRegistry& registry = engine.Registry();
     RegisterCore(registry);
     RegisterCoreUi(registry);
+    RegisterData(engine.Assets());
     Vorlix::RegisterPlatform(registry, eng::ClassRegistry::Global());
     Vorlix::RegisterAndroid(registry, eng::ClassRegistry::Global());
 }

@@ -1,7 +1,6 @@
 #include "platform/AppConfigAsset.h"
 
-#include "platform/VoJson.h"
-
+#include "engine/asset/JsonRead.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/system/Files.h"
@@ -46,13 +45,18 @@ std::optional<AppConfigAsset> AppConfigAsset::Load(const std::filesystem::path& 
         if (error) *error = "missing or unreadable file";
         return std::nullopt;
     }
+    // The reader every asset file goes through: bounded depth, no throw, the failing key named.
+    Json json;
     std::string why;
-    std::optional<Json> json = VoJson::Parse(*text, &why);
-    if (!json || !json->is_object()) {
-        if (error) *error = json ? "not a JSON object" : why;
+    if (!eng::ParseJson(*text, file.string(), json, why)) {
+        if (error) *error = why;
         return std::nullopt;
     }
-    return FromJson(*json, file.string());
+    if (!json.is_object()) {
+        if (error) *error = "not a JSON object";
+        return std::nullopt;
+    }
+    return FromJson(json, file.string());
 }
 
 AppConfigAsset AppConfigAsset::FromJson(const Json& object, const std::string& source) {
@@ -78,6 +82,9 @@ AppConfigAsset AppConfigAsset::FromJson(const Json& object, const std::string& s
         JsonFields());
     for (const auto& [key, value] : object.items())
         if (!known.count(key)) eng::Log::Warning("AppConfig", "{}: unknown setting {} is ignored", source, key);
+    const auto channel = int32_t(asset.CHANNEL);
+    if (channel < int32_t(AppChannel::Unknown) || channel > int32_t(AppChannel::GooglePlay2))
+        eng::Log::Warning("AppConfig", "{}: CHANNEL {} is outside the channel enumeration", source, channel);
     return asset;
 }
 

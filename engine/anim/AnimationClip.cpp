@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/FieldCodec.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,8 +34,8 @@ namespace {
 bool ReadVec3(const nlohmann::json& j, Vec3& out) {
     if (!j.is_array() || j.size() != 3) return false;
     for (size_t i = 0; i < 3; ++i) {
-        if (!j[i].is_number()) return false;
-        out[int(i)] = j[i].get<float>();
+        std::string err;
+        if (!ReadNumber(j[i], out[int(i)], err)) return false;
     }
     return true;
 }
@@ -76,7 +77,11 @@ bool ReadCurve(const nlohmann::json& j, ClipCurve& out, std::string& err) {
             err = "keys[" + std::to_string(i) + "] must be [time, [x, y, z]]";
             return false;
         }
-        key.time = k[0].get<float>();
+        std::string range;
+        if (!ReadNumber(k[0], key.time, range)) {
+            err = "keys[" + std::to_string(i) + "]: " + range;
+            return false;
+        }
         if (!(key.time >= 0)) {
             err = "keys[" + std::to_string(i) + "] has a negative time";
             return false;
@@ -116,8 +121,10 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, 
         }
     }
     if (auto length = j.find("length"); length != j.end()) {
-        if (length->is_number() && length->get<float>() >= 0)
-            clip->SetLength(length->get<float>());
+        float seconds = -1;
+        std::string range;
+        if (ReadNumber(*length, seconds, range) && seconds >= 0)
+            clip->SetLength(seconds);
         else
             Log::Error("Anim", "{}.length: expected a number of seconds, 0 or more", where);
     }

@@ -4,6 +4,7 @@
 #include "engine/asset/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/FieldCodec.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,7 +58,9 @@ bool ModeFits(ConditionMode mode, AnimatorParameterType type) {
 float NumberOr(const nlohmann::json& j, const char* key, float fallback, const std::string& where) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
-    if (it->is_number()) return it->get<float>();
+    float v = fallback;
+    std::string range;
+    if (it->is_number() && ReadNumber(*it, v, range)) return v;
     if (it->is_boolean()) return it->get<bool>() ? 1.0f : 0.0f;
     Log::Error("Anim", "{}.{}: expected a number; using {}", where, key, fallback);
     return fallback;
@@ -263,11 +266,13 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
                     const auto& e = (*ev)[k];
                     const std::string* evName = e.is_object() ? StringAt(e, "name") : nullptr;
                     auto time = e.is_object() ? e.find("time") : e.end();
-                    if (!evName || time == e.end() || !time->is_number()) {
+                    float seconds = 0;
+                    std::string range;
+                    if (!evName || time == e.end() || !ReadNumber(*time, seconds, range)) {
                         Log::Error("Anim", "{}.events[{}]: needs a \"name\" and a numeric \"time\"; left out", at, k);
                         continue;
                     }
-                    state->events.push_back({time->get<float>(), *evName});
+                    state->events.push_back({seconds, *evName});
                 }
             }
         }

@@ -1,5 +1,7 @@
 #include "engine/asset/Template.h"
 
+#include "engine/asset/JsonRead.h"
+
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/ComponentRegistry.h"
@@ -35,13 +37,7 @@ bool ReadFile(const fs::path& path, std::string& text, std::string& error) {
 bool ReadJsonFile(const fs::path& path, json& out, std::string& error) {
     std::string text;
     if (!ReadFile(path, text, error)) return false;
-    try {
-        out = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = path.string() + ": malformed JSON: " + e.what();
-        return false;
-    }
-    return true;
+    return ParseJson(text, path.string(), out, error);
 }
 
 namespace {
@@ -113,12 +109,24 @@ struct Builder {
         return true;
     }
 
-    GameObject* Node(const json& node, Transform* parent, Scene* scene, const std::string& parentPath) {
+    GameObject* Node(const json& node, Transform* parent, Scene* scene, const std::string& parentPath, size_t depth) {
+        const std::string& where = parentPath.empty() ? std::string("<root>") : parentPath;
         if (!node.is_object()) {
-            Fail(parentPath.empty() ? "<root>" : parentPath, "a node must be a JSON object");
+            Fail(where, "a node must be a JSON object");
             return nullptr;
         }
-        std::string name = node.value("name", std::string("GameObject"));
+        if (depth >= kMaxTemplateDepth) {
+            Fail(where, "children nested deeper than " + std::to_string(kMaxTemplateDepth) + " levels");
+            return nullptr;
+        }
+        std::string name = "GameObject";
+        if (auto it = node.find("name"); it != node.end()) {
+            if (!it->is_string()) {
+                Fail(where, "name: expected a string");
+                return nullptr;
+            }
+            name = it->get<std::string>();
+        }
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         GameObject* g = scene->CreateObject(name, parent);
         if (!ctx.root) {
@@ -126,19 +134,24 @@ struct Builder {
             // Built inactive, so no Awake runs before every field and reference is set.
             g->SetActive(false);
         }
-        Fill(*g, node, scene, path);  // on error the caller destroys the whole tree
+        Fill(*g, node, scene, path, depth);  // on error the caller destroys the whole tree
         return g;
     }
 
-    bool Fill(GameObject& g, const json& node, Scene* scene, const std::string& path) {
+    bool Fill(GameObject& g, const json& node, Scene* scene, const std::string& path, size_t depth) {
         if (node.contains("tag")) {
             if (!node["tag"].is_string()) return Fail(path, "tag: expected a string");
             g.SetTag(node["tag"].get<std::string>());
         }
         if (node.contains("layer")) {
             const json& l = node["layer"];
-            if (!l.is_number_integer() || l.get<int>() < 0 || l.get<int>() > 31) return Fail(path, "layer: expected an integer 0-31");
-            g.SetLayer(l.get<int>());
+            int64_t layer = -1;
+            if (l.is_number_unsigned())
+                layer = l.get<uint64_t>() <= 31 ? int64_t(l.get<uint64_t>()) : -1;
+            else if (l.is_number_integer())
+                layer = l.get<int64_t>();
+            if (layer < 0 || layer > 31) return Fail(path, "layer: expected an integer 0-31, not " + l.dump());
+            g.SetLayer(int(layer));
         }
         if (node.contains("active") && !node["active"].is_boolean()) return Fail(path, "active: expected true or false");
         for (auto& [key, value] : node.items()) {
@@ -159,7 +172,7 @@ struct Builder {
             const json& kids = node["children"];
             if (!kids.is_array()) return Fail(path, "children: expected an array");
             for (auto& k : kids) {
-                Node(k, &g.transform(), scene, path);
+                Node(k, &g.transform(), scene, path, depth + 1);
                 if (!error.empty()) return false;
             }
         }
@@ -173,7 +186,7 @@ GameObject* Build(const json& node, const std::string& source, Transform* parent
     if (!scene) scene = parent ? parent->gameObject().scene() : Engine::Current().Scenes().ActiveScene();
     if (!scene) scene = &Engine::Current().Scenes().CreateScene("Untitled");
     Builder b{source, Engine::Current().Registry(), {}, {}};
-    GameObject* root = b.Node(node, parent, scene, "");
+    GameObject* root = b.Node(node, parent, scene, "", 0);
     if (b.error.empty()) {
         for (auto& resolve : b.ctx.deferred) {
             std::string err;
@@ -209,26 +222,50 @@ std::shared_ptr<TextAsset> TextAsset::Load(const fs::path& path, std::string& er
 }
 
 std::shared_ptr<Template> Template::Load(const fs::path& path, std::string& error) {
+    std::string text;
+    if (!ReadFile(path, text, error)) return nullptr;
+    auto t = FromText(text, path.string(), error);
+    if (t) t->source = path.filename().string();
+    return t;
+}
+
+std::shared_ptr<Template> Template::FromText(std::string_view text, const std::string& source, std::string& error) {
     auto t = std::make_shared<Template>();
-    t->source = path.filename().string();
-    if (!ReadJsonFile(path, t->root, error)) return nullptr;
+    t->source = source;
+    if (!ParseJson(text, source, t->root, error)) return nullptr;
     if (!t->root.is_object()) {
-        error = path.string() + ": a template must be a JSON object (one root node)";
+        error = source + ": a template must be a JSON object (one root node)";
         return nullptr;
     }
     return t;
 }
 
 std::shared_ptr<SceneAsset> SceneAsset::Load(const fs::path& path, std::string& error) {
+    std::string text;
+    if (!ReadFile(path, text, error)) return nullptr;
+    auto s = FromText(text, path.string(), path.stem().string(), error);
+    if (s) s->source = path.filename().string();
+    return s;
+}
+
+std::shared_ptr<SceneAsset> SceneAsset::FromText(std::string_view text, const std::string& source,
+                                                 const std::string& defaultName, std::string& error) {
     auto s = std::make_shared<SceneAsset>();
-    s->source = path.filename().string();
+    s->source = source;
     json j;
-    if (!ReadJsonFile(path, j, error)) return nullptr;
+    if (!ParseJson(text, source, j, error)) return nullptr;
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
-        error = path.string() + ": a scene needs an \"objects\" array";
+        error = source + ": a scene needs an \"objects\" array";
         return nullptr;
     }
-    s->name = j.value("name", path.stem().string());
+    s->name = defaultName;
+    if (auto it = j.find("name"); it != j.end()) {
+        if (!it->is_string()) {
+            error = JsonWhere(source, "", "name", "expected a string");
+            return nullptr;
+        }
+        s->name = it->get<std::string>();
+    }
     s->objects = std::move(j["objects"]);
     return s;
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -38,6 +39,8 @@ struct Template {
     std::string source;  // file name, for messages
     nlohmann::json root;
     static std::shared_ptr<Template> Load(const std::filesystem::path& path, std::string& error);
+    // The same from text already read; source names it in messages.
+    static std::shared_ptr<Template> FromText(std::string_view text, const std::string& source, std::string& error);
 };
 
 struct SceneAsset {
@@ -45,7 +48,13 @@ struct SceneAsset {
     std::string name;
     nlohmann::json objects;  // array of nodes
     static std::shared_ptr<SceneAsset> Load(const std::filesystem::path& path, std::string& error);
+    // defaultName names a scene whose file gives none.
+    static std::shared_ptr<SceneAsset> FromText(std::string_view text, const std::string& source,
+                                                const std::string& defaultName, std::string& error);
 };
+
+// Objects nested deeper than this are refused (the builder recurses per level).
+inline constexpr size_t kMaxTemplateDepth = 256;
 
 // Builds the tree of a template under parent (in the parent's scene, else the active scene).
 // On any error nothing is left behind: answers null, logs one line naming the file, the object

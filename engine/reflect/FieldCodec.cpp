@@ -32,7 +32,10 @@ bool ReadFloats(const nlohmann::json& j, float* out, size_t n, std::string& err)
             err = "expected an array of " + std::to_string(n) + " numbers";
             return false;
         }
-        out[i] = j[i].get<float>();
+        if (!ReadNumber(j[i], out[i], err)) {
+            err = "[" + std::to_string(i) + "] " + err;
+            return false;
+        }
     }
     return true;
 }

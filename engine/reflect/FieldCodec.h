@@ -8,7 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -30,16 +34,61 @@ struct FieldContext {
 template <class T, class = void>
 struct FieldCodec;
 
+// A JSON number into an arithmetic field, refused (with err) when it does not fit: integers out of
+// the field's range (-1 into an unsigned, 1e10 into an int), a fraction's whole part likewise, and
+// floats beyond the float range (1e39 would become inf).
 template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-    static bool Read(const nlohmann::json& j, T& out, FieldContext&, std::string& err) {
-        if (!j.is_number()) {
-            err = "expected a number";
+bool ReadNumber(const nlohmann::json& j, T& out, std::string& err) {
+    if (!j.is_number()) {
+        err = "expected a number";
+        return false;
+    }
+    if constexpr (std::is_floating_point_v<T>) {
+        double v = j.get<double>();
+        if (!(std::fabs(v) <= double(std::numeric_limits<T>::max()))) {
+            err = "number " + j.dump() + " is out of range";
             return false;
         }
-        out = j.get<T>();
+        out = T(v);
+        return true;
+    } else {
+        bool fits = false;
+        if (j.is_number_unsigned()) {
+            fits = j.get<uint64_t>() <= uint64_t(std::numeric_limits<T>::max());
+        } else if (j.is_number_integer()) {
+            int64_t v = j.get<int64_t>();
+            fits = v >= 0 ? uint64_t(v) <= uint64_t(std::numeric_limits<T>::max())
+                          : std::is_signed_v<T> && v >= int64_t(std::numeric_limits<T>::min());
+        } else {
+            double v = std::trunc(j.get<double>());
+            // Both ends as doubles: max() of a 64-bit type rounds up, so the upper test is strict.
+            fits = v >= double(std::numeric_limits<T>::min()) && v < double(std::numeric_limits<T>::max()) + 1.0;
+        }
+        if (!fits) {
+            err = "number " + j.dump() + " is out of range";
+            return false;
+        }
+        if (j.is_number_float())
+            out = T(std::trunc(j.get<double>()));
+        else if (j.is_number_unsigned())
+            out = T(j.get<uint64_t>());
+        else
+            out = T(j.get<int64_t>());
         return true;
     }
+}
+
+// An integer JSON value as an index into a list of names: -1 for a negative one or one beyond
+// int64 (never cast down to a smaller type, where 4294967297 would become 1).
+inline int64_t JsonIndex(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) return j.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()) ? -1 : int64_t(j.get<uint64_t>());
+    if (j.is_number_integer()) return std::max<int64_t>(j.get<int64_t>(), -1);
+    return -1;
+}
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    static bool Read(const nlohmann::json& j, T& out, FieldContext&, std::string& err) { return ReadNumber(j, out, err); }
 };
 
 template <>
@@ -57,11 +106,12 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool Read(const nlohmann::json& j, T& out, FieldContext&, std::string& err) {
-        if (!j.is_number_integer()) {
+        std::underlying_type_t<T> raw{};
+        if (!j.is_number_integer() || !ReadNumber(j, raw, err)) {
             err = "expected an integer enum value";
             return false;
         }
-        out = static_cast<T>(j.get<int>());
+        out = static_cast<T>(raw);
         return true;
     }
 };

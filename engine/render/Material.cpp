@@ -79,7 +79,13 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& j, const std:
         shader = ShaderLibrary::Find("Lit");
     }
     auto m = std::make_shared<Material>(shader, matName);
-    if (j.contains("queue") && j["queue"].is_number_integer()) m->state.queue = j["queue"].get<int>();
+    if (j.contains("queue") && j["queue"].is_number_integer()) {
+        std::string e;
+        if (!ReadNumber(j["queue"], m->state.queue, e)) {
+            error = "queue: " + e;
+            return nullptr;
+        }
+    }
     if (j.contains("blend") && j["blend"].is_string()) {
         std::string b = j["blend"];
         m->state.blend = b == "alpha" ? BlendMode::Alpha : b == "additive" ? BlendMode::Additive : BlendMode::Opaque;
@@ -110,13 +116,15 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& j, const std:
         FieldContext ctx;
         std::string e;
         switch (type) {
-            case PropertyType::Float:
-                if (!v.is_number()) {
-                    error = key + ": expected a number";
+            case PropertyType::Float: {
+                float f = 0;
+                if (!ReadNumber(v, f, e)) {
+                    error = key + ": " + e;
                     return nullptr;
                 }
-                m->SetFloat(key, v.get<float>());
+                m->SetFloat(key, f);
                 break;
+            }
             case PropertyType::Color: {
                 Color c;
                 if (!FieldCodec<Color>::Read(v, c, ctx, e)) {

@@ -430,7 +430,13 @@ bool ReadVec(const nlohmann::json& part, const char* key, float* out, size_t n, 
     auto it = part.find(key);
     if (it == part.end()) return true;
     if (it->is_number() && n > 1) {
-        for (size_t i = 0; i < n; ++i) out[i] = it->get<float>();
+        float v = 0;
+        std::string e;
+        if (!ReadNumber(*it, v, e)) {
+            error = std::string(key) + ": " + e;
+            return false;
+        }
+        for (size_t i = 0; i < n; ++i) out[i] = v;
         return true;
     }
     std::string e;
@@ -443,7 +449,9 @@ bool ReadVec(const nlohmann::json& part, const char* key, float* out, size_t n, 
 
 float Num(const nlohmann::json& part, const char* key, float fallback) {
     auto it = part.find(key);
-    return it != part.end() && it->is_number() ? it->get<float>() : fallback;
+    float v = fallback;
+    std::string e;
+    return it != part.end() && ReadNumber(*it, v, e) ? v : fallback;
 }
 
 bool AddPart(MeshBuilder& b, const nlohmann::json& part, std::string& error) {

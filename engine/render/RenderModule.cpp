@@ -37,8 +37,8 @@ template <class E>
 auto EnumReader(std::vector<std::string> names) {
     return [names = std::move(names)](const nlohmann::json& j, E& out, std::string& err) {
         if (j.is_number_integer()) {
-            int v = j.get<int>();
-            if (v < 0 || v >= int(names.size())) {
+            int64_t v = JsonIndex(j);
+            if (v < 0 || v >= int64_t(names.size())) {
                 err = "value " + std::to_string(v) + " is out of range";
                 return false;
             }
@@ -129,7 +129,12 @@ void RegisterRender(ComponentRegistry& registry) {
             for (auto it = j.begin(); it != j.end(); ++it) {
                 bool ok = false;
                 if (it->is_number()) {
-                    r.SetPropertyFloat(it.key(), it->get<float>());
+                    float f = 0;
+                    if (!ReadNumber(*it, f, e)) {
+                        e = it.key() + ": " + e;
+                        return false;
+                    }
+                    r.SetPropertyFloat(it.key(), f);
                 } else if (it->is_string() && it->get<std::string>().starts_with("#")) {
                     Color c = Read<Color>(*it, ctx, e, ok);
                     if (!ok) return false;

@@ -168,8 +168,8 @@ template <class E, size_t N>
 bool ReadEnum(const nlohmann::json& j, E& out, const std::array<std::string_view, N>& names, const char* what,
               std::string& err) {
     if (j.is_number_integer()) {
-        int v = j.get<int>();
-        if (v >= 0 && v < int(N)) {
+        int64_t v = JsonIndex(j);
+        if (v >= 0 && v < int64_t(N)) {
             out = E(v);
             return true;
         }

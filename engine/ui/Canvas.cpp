@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,7 +24,14 @@ RectTransform& Canvas::rectTransform() const { return static_cast<RectTransform&
 void Canvas::Awake() { RectTransform::Ensure(gameObject()); }
 
 void Canvas::OnEnable() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) rt->canvas = this;
+    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    if (!rt) {
+        // Layout and drawing work on rectangles: a canvas left on a plain Transform (a node with
+        // children and no "rect") is skipped rather than laid out through a bad cast.
+        Log::Error("UI", "canvas '{}' has no RectTransform (give its node a \"rect\"); it is not drawn", name());
+        return;
+    }
+    rt->canvas = this;
     UiSystem::Get().RegisterCanvas(*this);
 }
 

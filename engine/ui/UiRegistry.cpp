@@ -48,8 +48,8 @@ bool ReadEnum(const json& j, E& out, std::initializer_list<const char*> names, s
             }
             ++index;
         }
-    } else if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < int(names.size())) {
-        out = static_cast<E>(j.get<int>());
+    } else if (j.is_number_integer() && JsonIndex(j) >= 0 && JsonIndex(j) < int64_t(names.size())) {
+        out = static_cast<E>(JsonIndex(j));
         return true;
     }
     err = "expected one of";

@@ -157,7 +157,7 @@ TEST_F(AssetLoaderTest, ListLoadsAreKeyedByOrderAndMergeFolders) {
     Step();
     EXPECT_EQ(each, (std::vector<int>{10, 20, 1}));
     EXPECT_EQ(all, (std::vector<int>{10, 20, 1}));
-    EXPECT_EQ(loader().Count("lists_config/a_JsonAsset"), 1u);
+    EXPECT_EQ(loader().ListCount("lists_config/a_JsonAsset"), 1u);
 
     all.clear();
     loader().LoadAssets<JsonAsset>(onEach, onAll, {"lists", "config/a"});
@@ -175,6 +175,41 @@ TEST_F(AssetLoaderTest, ListLoadsAreKeyedByOrderAndMergeFolders) {
     EXPECT_EQ(loader().EntryCount(), 0u);
     EXPECT_EQ(StoreRefs("lists/x"), 0);
     EXPECT_EQ(StoreRefs("config/a"), 0);
+}
+
+// LoadAsync("config/a") and LoadAssets({"config/a"}) both make the key text "config/a_JsonAsset";
+// either order keeps two entries, each answered with its own kind of result.
+TEST_F(AssetLoaderTest, ASingleLoadAndAListLoadOfOneKeyStayApart) {
+    const std::string key = "config/a_JsonAsset";
+    for (bool singleFirst : {true, false}) {
+        SCOPED_TRACE(singleFirst ? "single first" : "list first");
+        int single = 0;
+        size_t listed = 0;
+        auto loadSingle = [&] { loader().LoadAsync<JsonAsset>("config/a", [&](const auto& h) { single = Value(h); }); };
+        auto loadList = [&] { loader().LoadAssets<JsonAsset>(nullptr, [&](const auto& all) { listed = all.size(); }, {"config/a"}); };
+        if (singleFirst) {
+            loadSingle();
+            loadList();
+        } else {
+            loadList();
+            loadSingle();
+        }
+        Step();
+        // And once more each, now that both are cached.
+        loadSingle();
+        loadList();
+        EXPECT_EQ(single, 1);
+        EXPECT_EQ(listed, 1u);
+        EXPECT_EQ(loader().Count(key), 2u);
+        EXPECT_EQ(loader().ListCount(key), 2u);
+        EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "AA LOAD: " + key + ",2"));
+        for (int i = 0; i < 2; ++i) {
+            loader().Release<JsonAsset>("config/a");
+            loader().ReleaseAssets<JsonAsset>({"config/a"});
+        }
+        EXPECT_EQ(loader().EntryCount(), 0u);
+        EXPECT_EQ(StoreRefs("config/a"), 0);
+    }
 }
 
 TEST_F(AssetLoaderTest, FailedListLoadLogsItsKeyAndGivesBackTheParts) {
@@ -236,6 +271,49 @@ TEST_F(AssetLoaderTest, SceneLoaderCallsBackOnlyForALoadedScene) {
     EXPECT_EQ(loaded, 1);
     ASSERT_NE(engine->Scenes().ActiveScene(), nullptr);
     EXPECT_EQ(engine->Scenes().ActiveScene()->name(), "Level");
+}
+
+// Held: the caller gets the handle once the scene is read and lets it in when it likes; without
+// anyone to let it in the load would wait for ever, so it goes in with a warning.
+TEST_F(AssetLoaderTest, AHeldSceneLoadHandsOutItsHandleAndGoesInWhenAllowed) {
+    eng::SceneLoadHandle held;
+    int heldCalls = 0, loaded = 0;
+    SceneLoader::Instance().LoadScene(
+        "Level", [&] { ++loaded; }, eng::LoadSceneMode::Single, false,
+        [&](eng::SceneLoadHandle op) {
+            ++heldCalls;
+            held = std::move(op);
+        });
+    Step(5);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(heldCalls, 1);
+    EXPECT_TRUE(held->IsHeld());
+    EXPECT_FLOAT_EQ(held->Progress(), 0.9f);
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(engine->Scenes().ActiveScene()->name(), "Test");
+
+    held->AllowActivation();
+    Step(2);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(engine->Scenes().ActiveScene()->name(), "Level");
+    EXPECT_EQ(heldCalls, 1);
+
+    SceneLoader::Instance().LoadScene("Level", [&] { ++loaded; }, eng::LoadSceneMode::Additive, false);
+    Step(3);
+    EXPECT_EQ(loaded, 2);
+    EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "no one to let it in"));
+}
+
+// The templates of instances that went with the old scene are handed back before the callback.
+TEST_F(AssetLoaderTest, ASceneLoadUnloadsWhatNothingReferencesThenCallsBack) {
+    ASSERT_NE(loader().Instantiate("prefabs/Box"), nullptr);
+    ASSERT_EQ(engine->Assets().RefCount("prefabs/Box", typeid(eng::Template)), 1);
+    int refsAtCallback = -1;
+    SceneLoader::Instance().LoadScene("Level", [&] {
+        refsAtCallback = engine->Assets().RefCount("prefabs/Box", typeid(eng::Template));
+    });
+    Step(3);
+    EXPECT_EQ(refsAtCallback, 0);
 }
 
 TEST_F(AssetLoaderTest, UnloadSceneNeedsAStillLoadedScene) {

@@ -202,14 +202,14 @@ TEST_F(ComponentsTest, ChildLookupsAndTransformResets) {
 }
 
 struct U_Sample {
-    static constexpr const char* UIAddress = "view2d/U_Sample";
+    static constexpr const char* UIAddress = "U_Sample";
 };
 struct NoAddress {};
 static_assert(HasUIAddress<U_Sample>);
 static_assert(!HasUIAddress<NoAddress>, "a screen class without an address must not compile with GetUIAddress");
 
 TEST_F(ComponentsTest, UIAddressComesFromTheScreenClass) {
-    EXPECT_STREQ(ComponentExtensions::GetUIAddress<U_Sample>(), "view2d/U_Sample");
+    EXPECT_STREQ(ComponentExtensions::GetUIAddress<U_Sample>(), "U_Sample");
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST_F(AssetTest, ReleaseWhileLoadingFreesAfterCompletion) {
 class Spinner : public eng::Component {
 public:
     float speed = 0;
+    uint32_t count = 0;
     std::vector<int> lanes;
     eng::Color tint;
     eng::Ref<eng::GameObject> wheel;
@@ -127,6 +128,7 @@ protected:
         engine->Registry()
             .Register<Spinner>("Spinner")
             .Field("speed", &Spinner::speed)
+            .Field("count", &Spinner::count)
             .Field("lanes", &Spinner::lanes)
             .Field("tint", &Spinner::tint)
             .Field("wheel", &Spinner::wheel)
@@ -177,6 +179,23 @@ TEST_F(TemplateTest, MalformedTemplatesFailNamingFilePathAndField) {
         {R"({"name": "R", "components": [{"type": "Spinner", "wheel": "Missing/Node"}]})",
          "T.json: no node at path 'Missing/Node'"},
         {R"({"name": "R", "layer": 40})", "T.json: object 'R': layer: expected an integer 0-31"},
+        // Numbers out of range for their field are refused, not cast.
+        {R"({"name": "R", "layer": 4294967301})", "T.json: object 'R': layer: expected an integer 0-31"},
+        {R"({"name": "R", "layer": -1})", "T.json: object 'R': layer: expected an integer 0-31"},
+        {R"({"name": "R", "layer": 5.0})", "T.json: object 'R': layer: expected an integer 0-31"},
+        {R"({"name": "R", "components": [{"type": "Spinner", "speed": 1e39}]})",
+         "T.json: object 'R': Spinner.speed: number 1e+39 is out of range"},
+        {R"({"name": "R", "components": [{"type": "Spinner", "count": -1}]})",
+         "T.json: object 'R': Spinner.count: number -1 is out of range"},
+        {R"({"name": "R", "components": [{"type": "Spinner", "lanes": [1, 1e10]}]})",
+         "T.json: object 'R': Spinner.lanes: [1] number 10000000000.0 is out of range"},
+        {R"({"name": "R", "components": [{"type": "Spinner", "lanes": [4294967301]}]})",
+         "T.json: object 'R': Spinner.lanes: [0] number 4294967301 is out of range"},
+        {R"({"name": "R", "transform": {"scale": [1, 1e39, 1]}})",
+         "T.json: object 'R': transform.scale: [1] number 1e+39 is out of range"},
+        // A name that is not text used to throw out of the builder.
+        {R"({"name": 5})", "T.json: object '<root>': name: expected a string"},
+        {R"({"name": "R", "children": [{"name": ["C"]}]})", "T.json: object 'R': name: expected a string"},
         {R"({"name": "R", "colour": 1})", "T.json: object 'R': unknown key 'colour'"},
     };
     for (const Case& c : cases) {
@@ -190,6 +209,65 @@ TEST_F(TemplateTest, MalformedTemplatesFailNamingFilePathAndField) {
         EXPECT_EQ(error, c.message);
         EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, c.message));
         EXPECT_EQ(engine->Scenes().ActiveScene()->ObjectCount(), before) << "nothing is left behind";
+    }
+}
+
+TEST_F(TemplateTest, ChildrenNestedTooDeepAreRefused) {
+    // Built as JSON in code, so the reader's own depth bound does not get there first.
+    for (size_t depth : {eng::kMaxTemplateDepth, eng::kMaxTemplateDepth + 1, size_t(2000)}) {
+        nlohmann::json node = {{"name", "N"}};
+        for (size_t i = 1; i < depth; ++i) node = {{"name", "N"}, {"children", nlohmann::json::array({std::move(node)})}};
+        logs.Clear();
+        std::string error;
+        eng::GameObject* built = eng::InstantiateNode(node, "Deep.json", nullptr, &error);
+        if (depth <= eng::kMaxTemplateDepth) {
+            EXPECT_NE(built, nullptr) << depth;
+            eng::DestroyImmediate(built);
+        } else {
+            EXPECT_EQ(built, nullptr) << depth;
+            EXPECT_NE(error.find("children nested deeper than 256 levels"), std::string::npos) << error.substr(0, 80);
+            EXPECT_EQ(logs.Count("nested deeper"), 1u);
+        }
+        EXPECT_EQ(engine->Scenes().ActiveScene()->ObjectCount(), 0u);
+    }
+}
+
+// Every file goes through one reader: parse errors, numbers beyond a double and nesting beyond
+// the bound fail the load with one line naming the file, the path and the key.
+TEST_F(TemplateTest, UnreadableJsonFailsTheLoadWithOneLineNamingPathAndKey) {
+    struct Case {
+        const char* address;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"prefabs/T", R"({"name": "R", "unread": 1e400})", "T.json: key 'unread': number 1e400 is out of range"},
+        {"prefabs/T", R"({"name": "R", "children": [{"name": "C"}, {"rect": {"sizeDelta": [1, -1e400]}}]})",
+         "T.json: at 'children[1].rect.sizeDelta', key '[1]': number -1e400 is out of range"},
+        {"prefabs/T", R"({"name": "R",)", "T.json: key 'name': malformed JSON at byte"},
+        {"prefabs/T", std::string(5000, '[') + std::string(5000, ']'), "T.json: at '[0][0]"},
+        {"prefabs/T", R"({"a":)" + std::string(600, '[') + "1" + std::string(600, ']') + R"(, "b": 1})",
+         "nested deeper than 512 levels"},
+        {"config/C", R"([{"v": 1E+999}])", "C.json: at '[0]', key 'v': number 1E+999 is out of range"},
+        {"scenes/S", R"({"name": 7, "objects": []})", "S.json: key 'name': expected a string"},
+        {"scenes/S", R"({"name": "S", "objects": [{"name": "X", "layer": 1e400}]})",
+         "S.json: at 'objects[0]', key 'layer': number 1e400 is out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        std::string file = std::string(c.address) + ".json";
+        Write(file, c.text);
+        logs.Clear();
+        std::string error;
+        std::string address = c.address;
+        bool loaded = address.starts_with("prefabs")  ? engine->Assets().LoadNow<eng::Template>(address, &error) != nullptr
+                      : address.starts_with("config") ? engine->Assets().LoadNow<eng::JsonAsset>(address, &error) != nullptr
+                                                      : engine->Assets().LoadNow<eng::SceneAsset>(address, &error) != nullptr;
+        EXPECT_FALSE(loaded);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error.substr(0, 200);
+        EXPECT_EQ(logs.Count(file), 1u) << "one line";
+        EXPECT_EQ(engine->Assets().EntryCount(), 0u);
+        fs::remove(root / file);
     }
 }
 

@@ -49,6 +49,37 @@ TEST_F(AppConfigTest, BadFieldsKeepTheirDefaultsAndAreNamed) {
     EXPECT_FALSE(AppConfigAsset::Load(dataFolder / "missing.json", &error));
 }
 
+// Malformed settings files: unreadable ones fail the load with the file and key named (the
+// defaults are then used), out-of-range or unknown values keep their defaults or are named.
+TEST_F(AppConfigTest, MalformedSettingsFilesAreRefusedOrNamed) {
+    struct Case {
+        std::string text;
+        bool loads;
+        const char* message;  // in the error of a failed load, else in the log
+    };
+    const Case cases[] = {
+        {R"({"CHANNEL": 1, "SPARE": 1e400})", false, "key 'SPARE': number 1e400 is out of range"},
+        {R"({"CHANNEL": )" + std::string(5000, '[') + std::string(5000, ']') + R"(, "VERSION": "2"})", false,
+         "nested deeper than 512 levels"},
+        {R"({"CHANNEL": 1,})", false, "malformed JSON"},
+        {R"({"WX_GE_VERSION": 4294967301})", true, "WX_GE_VERSION"},
+        {R"({"CHANNEL": 99})", true, "CHANNEL 99 is outside the channel enumeration"},
+        {R"({"CHANNEL": -3})", true, "CHANNEL -3 is outside the channel enumeration"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        logs().Clear();
+        std::string error;
+        auto asset = AppConfigAsset::Load(Write("m" + std::to_string(n++) + ".json", c.text), &error);
+        ASSERT_EQ(asset.has_value(), c.loads) << error;
+        if (c.loads)
+            EXPECT_TRUE(logs().Contains(c.message));
+        else
+            EXPECT_NE(error.find(c.message), std::string::npos) << error.substr(0, 200);
+    }
+}
+
 TEST_F(AppConfigTest, MissingAssetIsOneStartUpErrorAndTheDefaults) {
     engine.reset();
     eng::EngineConfig config;
@@ -76,6 +107,15 @@ TEST_F(AppConfigTest, OverseasEditions) {
         UseChannel(c.channel);
         EXPECT_EQ(CommonTool::IsSeaApp(), c.sea) << EnumName(c.channel);
     }
+}
+
+// A value nested thousands deep before the next key used to overflow the stack while reading.
+TEST_F(AppConfigTest, DeeplyNestedAssetIsRefusedWithOneLine) {
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    std::string error;
+    EXPECT_FALSE(AppConfigAsset::Load(Write("deep.json", R"({"SPARE":)" + deep + R"(,"CHANNEL":11})"), &error));
+    EXPECT_EQ(error, "nested deeper than 512 levels");
+    EXPECT_TRUE(AppConfigAsset::Load(Write("fine.json", R"({"SPARE":)" + std::string(500, '[') + std::string(500, ']') + "}")));
 }
 
 TEST_F(AppConfigTest, UnknownChannelValuesAreNamedByNumber) {

@@ -61,7 +61,7 @@ protected:
         Vorlix::VorlixSdk::UserPropertyIsEnable = true;
         eng::NetworkReachability::SetProvider([] { return true; });
         Vorlix::BaseSdk::SetQuitHandler([this] { ++quits; });
-        Vorlix::HttpApi::SetHttpGet([](const std::string&, auto, Vorlix::StringAction fail, const Vorlix::HeaderPairs&, int) {
+        Vorlix::HttpApi::SetHttpGet([](const std::string&, auto, Vorlix::StringAction fail, const Vorlix::HeaderPairs&, int, bool) {
             if (fail) fail("offline");
         });
         Vorlix::HttpApi::ClearCacheIp();

@@ -3,6 +3,8 @@
 #include "engine/asset/Template.h"
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+
 namespace {
 
 using eng::Rect;
@@ -132,6 +134,25 @@ TEST_F(LayoutTest, TemplateRectKeyMakesRectTransforms) {
     nlohmann::json bad = {{"name", "Bad"}, {"rect", {{"anchor", {0, 0}}}}};
     EXPECT_EQ(eng::InstantiateNode(bad, "bad.json", nullptr, &error), nullptr);
     EXPECT_NE(error.find("unknown field 'anchor'"), std::string::npos) << error;
+}
+
+// A canvas node with children and no "rect" stays on a plain Transform; laying it out cast it to a
+// RectTransform it is not. It is left out of layout with its line instead.
+TEST_F(LayoutTest, ACanvasWithoutARectIsSkippedNotCast) {
+    nlohmann::json node = {
+        {"name", "Plain"},
+        {"components", {{{"type", "Canvas"}}}},
+        {"children", {{{"name", "Panel"}, {"rect", {{"sizeDelta", {10, 10}}}}, {"components", {{{"type", "Image"}}}}}}},
+    };
+    std::string error;
+    eng::GameObject* root = eng::InstantiateNode(node, "plain.json", nullptr, &error);
+    ASSERT_NE(root, nullptr) << error;
+    EXPECT_EQ(dynamic_cast<RectTransform*>(&root->transform()), nullptr);
+    EXPECT_TRUE(te.logs().Contains(eng::LogLevel::Error, "canvas 'Plain' has no RectTransform"));
+    const auto& canvases = ui().CanvasesInDrawOrder();
+    EXPECT_EQ(std::count(canvases.begin(), canvases.end(), root->GetComponent<eng::Canvas>()), 0);
+    Frame();
+    Frame();
 }
 
 }  // namespace

@@ -1,0 +1,224 @@
+#include "fuzz/FuzzEntries.h"
+
+#include "data/MultilingualExcelData.h"
+#include "data/SoundsConfig.h"
+#include "engine/app/EngineModules.h"
+#include "engine/asset/JsonRead.h"
+#include "engine/asset/Template.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/system/Files.h"
+#include "game/GameRegistry.h"
+#include "platform/AppConfigAsset.h"
+#include "platform/CloudArchiveRecords.h"
+#include "platform/DeviceRecords.h"
+#include "platform/GooglePlayGameRecords.h"
+#include "platform/KVItems.h"
+#include "platform/PayResult.h"
+#include "platform/ProductRecords.h"
+#include "platform/RankRecords.h"
+#include "platform/ServerInfo.h"
+#include "platform/SubscribeState.h"
+#include "platform/VoJson.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace fuzz {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Every .json file under the given folders of assets/ and tests/assets/.
+std::vector<std::string> FilesUnder(std::initializer_list<const char*> folders) {
+    std::vector<std::string> out;
+    for (const char* base : {LANESPLIT_ASSET_DIR, LANESPLIT_TEST_ASSET_DIR}) {
+        for (const char* folder : folders) {
+            fs::path dir = fs::path(base) / folder;
+            std::error_code ec;
+            if (!fs::is_directory(dir, ec)) continue;
+            std::vector<fs::path> files;
+            for (const auto& e : fs::recursive_directory_iterator(dir, ec))
+                if (e.path().extension() == ".json") files.push_back(e.path());
+            std::sort(files.begin(), files.end());
+            for (const fs::path& f : files)
+                if (auto text = eng::Files::ReadText(f)) out.push_back(std::move(*text));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> FileSeeds(const char* relative) {
+    std::vector<std::string> out;
+    if (auto text = eng::Files::ReadText(fs::path(LANESPLIT_ASSET_DIR) / relative)) out.push_back(std::move(*text));
+    return out;
+}
+
+// A refusal carries the reader's own reason; an empty one is a fault the seeded run reports.
+Outcome Refused(std::string error) { return {false, std::move(error)}; }
+
+Outcome RunTemplate(std::string_view input) {
+    std::string error;
+    auto t = eng::Template::FromText(input, "fuzz.json", error);
+    if (!t) return Refused(error);
+    eng::GameObject* object = eng::Instantiate(*t, nullptr, &error);
+    if (!object) return Refused(error);
+    eng::Ref<eng::GameObject> ref(object);
+    // One frame with the tree alive: layout, Start and the first Update see it too.
+    eng::Engine::Current().Frame(kFrame);
+    if (eng::GameObject* alive = ref.Get()) {
+        eng::ForgetTemplateInstance(alive);
+        eng::DestroyImmediate(alive);
+    }
+    return {true, {}};
+}
+
+Outcome RunScene(std::string_view input) {
+    std::string error;
+    auto asset = eng::SceneAsset::FromText(input, "fuzz.json", "Fuzz", error);
+    if (!asset) return Refused(error);
+    eng::SceneManager& scenes = eng::Engine::Current().Scenes();
+    eng::Scene* before = scenes.ActiveScene();
+    eng::Scene& scene = scenes.CreateScene("FuzzScene");
+    bool built = eng::BuildScene(*asset, scene, &error);
+    if (built) eng::Engine::Current().Frame(kFrame);
+    scenes.UnloadScene(&scene);
+    if (before) scenes.SetActiveScene(before);
+    return built ? Outcome{true, {}} : Refused(error);
+}
+
+// The JSON asset readers: the one file reader, then the asset's own reading of the document.
+template <class Read>
+Outcome RunJsonAsset(std::string_view input, Read read) {
+    nlohmann::json doc;
+    std::string error;
+    if (!eng::ParseJson(input, "fuzz.json", doc, error)) return Refused(error);
+    read(doc);
+    return {true, {}};
+}
+
+Outcome RunSounds(std::string_view input) {
+    return RunJsonAsset(input, [](const nlohmann::json& doc) { SoundsConfig::FromJson(doc, "fuzz.json"); });
+}
+
+Outcome RunTexts(std::string_view input) {
+    return RunJsonAsset(input, [](const nlohmann::json& doc) { MultilingualExcelData::FromJson(doc, "fuzz.json"); });
+}
+
+Outcome RunSettings(std::string_view input) {
+    Vorlix::Json doc;
+    std::string error;
+    if (!eng::ParseJson(input, "fuzz.json", doc, error)) return Refused(error);
+    if (!doc.is_object()) return Refused("fuzz.json: not a JSON object");
+    Vorlix::AppConfigAsset::FromJson(doc, "fuzz.json");
+    return {true, {}};
+}
+
+// The platform records as the channel sends them: the first byte picks the record, the rest is
+// its JSON text.
+struct RecordReader {
+    std::string (*sample)();
+    bool (*read)(std::string_view text, std::string& error);
+};
+template <class T>
+constexpr RecordReader Record() {
+    return {[] { return Vorlix::VoJson::ToJson(T{}); },
+            [](std::string_view text, std::string& error) { return Vorlix::VoJson::FromJson<T>(text, &error).has_value(); }};
+}
+const RecordReader kRecords[] = {
+    Record<Vorlix::DataItem>(),
+    Record<Vorlix::CloudArchiveGetDateResult>(),
+    Record<Vorlix::CloudArchiveGetKeysResult>(),
+    Record<Vorlix::DeviceInfo>(),
+    Record<Vorlix::CrossInfo>(),
+    Record<Vorlix::LoginGooglePlayGameResult>(),
+    Record<Vorlix::LoadSnapshotResult>(),
+    Record<Vorlix::SaveSnapshotResult>(),
+    Record<Vorlix::CurrentPlayerLeaderboardScoreLoadResult>(),
+    Record<Vorlix::TopScoresLoadResult>(),
+    Record<Vorlix::ProductInfo>(),
+    Record<Vorlix::ProductInfoArray>(),
+    Record<Vorlix::RankResponseInfo>(),
+    Record<Vorlix::ImRankListInfo>(),
+    Record<Vorlix::SubsidyInfoResult>(),
+    Record<Vorlix::FeedDirectPlayInfo>(),
+    Record<Vorlix::MiniServerInfoResult>(),
+    Record<Vorlix::AppServerInfoResult>(),
+    Record<Vorlix::PayResult>(),
+    Record<Vorlix::SubscribeState>(),
+    Record<Vorlix::KVItems>(),
+};
+constexpr size_t kRecordCount = sizeof(kRecords) / sizeof(kRecords[0]);
+
+Outcome RunRecords(std::string_view input) {
+    if (input.empty()) return Refused("no record selector");
+    const RecordReader& reader = kRecords[uint8_t(input[0]) % kRecordCount];
+    std::string error;
+    if (!reader.read(input.substr(1), error)) return Refused(error);
+    return {true, {}};
+}
+
+std::vector<std::string> RecordSeeds() {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < kRecordCount; ++i) out.push_back(std::string(1, char(i)) + kRecords[i].sample());
+    return out;
+}
+
+// The harness of a fuzz target: booted once, kept for the process.
+struct Host {
+    std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<eng::AudioSystem> audio;
+    Host() {
+        eng::Log::SetConsoleEnabled(false);
+        eng::EngineConfig config;
+        config.extraAssetRoots = {LANESPLIT_TEST_ASSET_DIR};
+        engine = std::make_unique<eng::Engine>(std::move(config));
+        eng::InstallEngineModules(*engine);
+        if (!eng::AudioSystem::Current()) audio = std::make_unique<eng::AudioSystem>(*engine, eng::AudioConfig{.silent = true});
+        game::RegisterGame(*engine);
+        engine->Scenes().CreateScene("Fuzz");
+    }
+};
+
+}  // namespace
+
+const std::vector<Entry>& Entries() {
+    static const std::vector<Entry> entries = {
+        {"template", &RunTemplate, [] { return FilesUnder({"view2d", "prefabs"}); }},
+        {"scene", &RunScene, [] { return FilesUnder({"scenes"}); }},
+        {"sounds", &RunSounds, [] { return FileSeeds("config/SoundList.json"); }},
+        {"texts", &RunTexts, [] { return FileSeeds("config/ExcelData/MultilingualExcelData.json"); }},
+        {"settings", &RunSettings, [] { return FileSeeds("config/AppConfig.json"); }},
+        {"records", &RunRecords, &RecordSeeds},
+    };
+    return entries;
+}
+
+const Entry* FindEntry(std::string_view name) {
+    for (const Entry& e : Entries())
+        if (name == e.name) return &e;
+    return nullptr;
+}
+
+Outcome Run(const Entry& entry, std::string_view input) {
+    if (!eng::Engine::Exists()) {
+        static Host host;
+    }
+    return entry.run(input);
+}
+
+int RunBytes(std::string_view name, const uint8_t* data, size_t size) {
+    static const Entry* entry = FindEntry(name);
+    if (entry) Run(*entry, std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
+
+}  // namespace fuzz
