@@ -3,11 +3,16 @@
 #include "android/TokenMask.h"
 #include "platform/VorlixSdk.h"
 
+#include "engine/java/JavaVm.h"
 #include "engine/log/Log.h"
 
 namespace Vorlix {
 
 AndroidActivityBridge::AndroidActivityBridge() {
+    if (!eng::JavaVm::Get()) {
+        bindError = "no Java VM";  // its start already wrote the one error line
+        return;
+    }
     auto found = eng::JavaClass::Find(kClassName);
     if (!found) {
         bindError = found.error;

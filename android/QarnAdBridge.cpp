@@ -1,10 +1,12 @@
 #include "android/QarnAdBridge.h"
 
+#include "engine/java/JavaVm.h"
 #include "engine/log/Log.h"
 
 namespace Vorlix {
 
 QarnAdBridge::QarnAdBridge() {
+    if (!eng::JavaVm::Get()) return;  // its start already wrote the one error line
     auto found = eng::JavaClass::Find(kClassName);
     if (!found) {
         LogFailure(found.error);

@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/asset/AssetStore.h"
 #include "engine/core/Engine.h"
 
 #include <fmt/format.h>
@@ -551,7 +552,7 @@ std::string QarnGoogleSdk::EventJson(const std::string& eventName, const KVItems
 std::string QarnGoogleSdk::PropertyJson(const KVItems& items) { return Dump(ItemsObject(items)); }
 
 void QarnGoogleSdk::Track(const std::string& eventName, const KVItems& items, EventLevel level) {
-    Log(fmt::format("Track，eventName:{},items:{},level:{}", eventName, PropertyJson(items), static_cast<int32_t>(level)));
+    Log(fmt::format("Track，eventName:{},items:{},level:Level_{}", eventName, PropertyJson(items), static_cast<int32_t>(level)));
     Activity().Call("track", EventJson(eventName, items, level));
 }
 
@@ -694,7 +695,13 @@ void QarnGoogleSdk::OnFetchPadResult(const std::string& code, const std::string&
             Log("[PAD][packName]" + *packName);
             const std::string from = GetAssetPath(*packName);
             const auto copied = PlayAssetDeliveryPaths::CopyFolderIfNoExistsOrMD5NoMatch(from, PlayAssetDeliveryPaths::RuntimePathRoot());
-            if (copied == PlayAssetDeliveryPaths::CopyOutcome::Failed) reported = "5";
+            if (copied == PlayAssetDeliveryPaths::CopyOutcome::Failed) {
+                reported = "5";
+            } else if (!_searchRootAdded && eng::Engine::Exists()) {
+                // Delivered content is found after the shipped assets from now on.
+                PlayAssetDeliveryPaths::AddSearchRoot(eng::Engine::Current().Assets());
+                _searchRootAdded = true;
+            }
         }
     }
     static const std::set<std::string> finalCodes = {"4", "-100", "0", "-200", "5", "8", "6"};

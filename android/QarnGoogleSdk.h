@@ -188,6 +188,7 @@ private:
     bool _intersWaitingShow = false;
     // Successful purchases already relayed: (product, order, token).
     std::set<std::tuple<std::string, std::string, std::string>> _relayedPurchases;
+    bool _searchRootAdded = false;
 };
 
 }  // namespace Vorlix

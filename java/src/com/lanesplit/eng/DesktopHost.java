@@ -56,6 +56,11 @@ public final class DesktopHost {
         assetListings.put(dir, jsonArray);
     }
 
+    /** Sends count copies of a message to the receiver within this call (load runs). */
+    public static void repeat(int count, String method, String message) {
+        for (int i = 0; i < count; i++) send(method, message);
+    }
+
     /** The calls so far, as a JSON array of {"method": name, "args": [...]}. */
     public static synchronized String calls() {
         return "[" + String.join(",", calls) + "]";
