@@ -1,5 +1,6 @@
 // lanesplit: the game executable.
 
+#include "core/LanguageManager.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "game/GameRegistry.h"
@@ -23,11 +24,22 @@ int main(int argc, char** argv) {
         std::fputs(eng::Options::Usage().c_str(), stdout);
         return 0;
     }
+    if (!options.lang.empty()) {
+        LanguageManager::languageOverride = LanguageManager::KnownCode(options.lang);
+        if (LanguageManager::languageOverride.empty()) {
+            std::fprintf(stderr, "lanesplit: --lang takes US, BR, TR, ES or IN, not '%s'\n", options.lang.c_str());
+            return 2;
+        }
+    }
     // The command line's channel wins over the settings asset's.
     Vorlix::VorlixSdk::SetChannelOverride(options.channel);
     eng::Application app(options);
-    app.onBoot = [](eng::Engine& engine) {
+    const bool channelGiven = options.channel.has_value();
+    app.onBoot = [channelGiven](eng::Engine& engine) {
         game::RegisterGame(engine);
+        // A channel named on the command line is bound on the first frame, so its start (the
+        // Java side's, on channel 11) and any failure show at once.
+        if (channelGiven) engine.Post([] { Vorlix::VorlixSdk::Instance(); });
         // The platform's fallback toast draws in the immediate-mode GUI frame.
         eng::ImGuiLayer::AddDrawCallback([] {
             if (Vorlix::ToastGUI* toast = Vorlix::ToastGUI::Existing()) toast->OnGUI();

@@ -88,12 +88,19 @@ public:
     // system did not make is destroyed after a warning.
     void ReleaseInstance(eng::GameObject* object);
 
+    // Starts a scene load; the handle tells progress and the outcome. With activateOnLoad false the
+    // scene is read and then held at progress 0.9 (handle->IsHeld()) until the caller calls
+    // handle->AllowActivation(); only then does it replace or join the loaded scenes and complete.
+    // SceneLoader::LoadScene hands its handle out through onHeld for the same purpose.
     eng::SceneLoadHandle LoadSceneAsync(std::string_view address, eng::LoadSceneMode mode, bool activateOnLoad);
     // Unloads the scene of a completed load and clears the handle.
     void UnloadScene(eng::SceneLoadHandle& handle);
 
     // Releases every cached entry and every tracked instance's template reference.
     void ReleaseAll();
+    // Hands back the template references of instances destroyed some other way (with their scene,
+    // by their owner); the store frees whatever nothing references then.
+    void UnloadUnusedAssets() { PruneInstances(); }
 
     // Introspection for tests and tools. A single load and a list load may share a key text
     // ("a_T" for LoadAsync("a") and LoadAssets({"a"})); they are kept apart, and Count answers

@@ -128,6 +128,7 @@ void BaseUI::Close(bool destroy) {
     auto finish = [self, destroy] {
         BaseUI* screen = self.Get();
         if (!screen) return;
+        screen->closing = false;
         if (!destroy) {
             screen->gameObject().SetActive(false);
             return;
@@ -136,10 +137,20 @@ void BaseUI::Close(bool destroy) {
         AssetLoader::Instance().ReleaseInstance(&screen->gameObject());
     };
     // A hidden screen has nothing to animate (and its tweens would stand still): it finishes now.
-    if (animPanel && animType_Out != UIAnimType::None && gameObject().activeInHierarchy())
+    if (animPanel && animType_Out != UIAnimType::None && gameObject().activeInHierarchy()) {
+        closing = true;
         PlayAnimation(false, finish);
-    else
+    } else {
         finish();
+    }
+}
+
+void BaseUI::CancelClose() {
+    if (!closing) return;
+    closing = false;
+    onAnimDone = nullptr;
+    animTween.Kill();
+    ResetPose();
 }
 
 void BaseUI::SetLayer(int layer, bool asLastSibling) {
@@ -155,6 +166,8 @@ void BaseUI::RunAnimDone() {
 }
 
 void BaseUI::PlayAnimation(bool isIn, std::function<void()> onDone) {
+    // An in-animation replaces a running out-animation together with its close step.
+    if (isIn) closing = false;
     onAnimDone = std::move(onDone);
     eng::RectTransform* panel = animPanel.Get();
     if (!panel) {

@@ -56,6 +56,12 @@ public:
     virtual void SetLayer(int layer, bool asLastSibling);
     virtual void RefreshView() {}
 
+    // True from a Close whose out-animation runs until it finishes; such a screen still shows.
+    bool IsClosing() const { return closing; }
+    // Stops a running out-animation so its close step never runs, and resets the pose as a screen
+    // shown again has it; UIManager then opens it as usual.
+    void CancelClose();
+
     // Logs every entry of the control table ("KEY: {0},VALUE: {1}").
     void DumpControls() const;
 
@@ -105,4 +111,5 @@ private:
     std::map<std::string, std::vector<eng::Ref<eng::Component>>, std::less<>> controls;
     std::function<void()> onAnimDone;
     eng::Tween animTween;
+    bool closing = false;
 };

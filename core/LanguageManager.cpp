@@ -47,7 +47,19 @@ void LanguageManager::ReadDeviceCountry() {
     ChooseLanguage();
 }
 
-void LanguageManager::ChooseLanguage() { Init(PickLanguage(eng::SystemInfo::Country(), eng::SystemInfo::Language())); }
+std::string LanguageManager::KnownCode(std::string_view text) {
+    for (std::string_view known : kCodes)
+        if (SameText(text, known)) return std::string(known);
+    return {};
+}
+
+void LanguageManager::ChooseLanguage() {
+    if (!languageOverride.empty()) {
+        Init(languageOverride);
+        return;
+    }
+    Init(PickLanguage(eng::SystemInfo::Country(), eng::SystemInfo::Language()));
+}
 
 void LanguageManager::Init(std::string_view languageCode) {
     code = std::string(languageCode);

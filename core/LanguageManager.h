@@ -24,10 +24,13 @@ public:
     static inline std::string atlasTag = "us";
     // Where a bound Java bridge reads the phone's country; unset, it comes from the locale.
     static inline std::function<std::string()> deviceCountrySource;
+    // A code from the command line (--lang) that ChooseLanguage takes over the device's choice.
+    static inline std::string languageOverride;
 
     // Reads and logs the device country, then chooses the language.
     void ReadDeviceCountry();
-    // Picks the code from the region and system language and initialises with it.
+    // Picks the code from the region and system language (or takes languageOverride) and
+    // initialises with it.
     void ChooseLanguage();
     void Init(std::string_view code);
     std::string GetText(std::string_view key) const;
@@ -42,6 +45,8 @@ public:
     // First match wins: region BR or Portuguese -> "BR", TR or Turkish -> "TR", ES or Spanish ->
     // "ES", IN or Indonesian -> "IN", else "US". Region and language codes in any case.
     static std::string PickLanguage(std::string_view region, std::string_view systemLanguage);
+    // The code in kCodes matching text in any case, or empty.
+    static std::string KnownCode(std::string_view text);
 
 private:
     friend class Singleton<LanguageManager>;

@@ -7,17 +7,28 @@
 #include "engine/log/Log.h"
 
 eng::RoutineHandle SceneLoader::LoadScene(std::string_view address, std::function<void()> onLoaded, eng::LoadSceneMode mode,
-                                          bool activateOnLoad) {
+                                          bool activateOnLoad, std::function<void(eng::SceneLoadHandle)> onHeld) {
     return RoutineHost::Instance().StartRoutine(
-        LoadSceneRoutine(std::string(address), std::move(onLoaded), mode, activateOnLoad));
+        LoadSceneRoutine(std::string(address), std::move(onLoaded), mode, activateOnLoad, std::move(onHeld)));
 }
 
 eng::Routine SceneLoader::LoadSceneRoutine(std::string address, std::function<void()> onLoaded, eng::LoadSceneMode mode,
-                                           bool activateOnLoad) {
+                                           bool activateOnLoad, std::function<void(eng::SceneLoadHandle)> onHeld) {
     eng::SceneLoadHandle op = AssetLoader::Instance().LoadSceneAsync(address, mode, activateOnLoad);
     if (op->Failed()) {
         eng::Log::Error("SceneLoader", "加载游戏主场景失败：{}", op->Error());
         co_return;
+    }
+    if (!activateOnLoad) {
+        while (!op->IsDone() && !op->IsHeld()) co_await eng::NextFrame();
+        if (op->IsHeld()) {
+            if (onHeld) {
+                onHeld(op);
+            } else {
+                eng::Log::Warning("SceneLoader", "'{}' was loaded held with no one to let it in; activating it", address);
+                op->AllowActivation();
+            }
+        }
     }
     while (!op->IsDone()) co_await eng::NextFrame();
     // A load can also fail once the file is read; the scene is then missing and so is the callback.
@@ -25,6 +36,7 @@ eng::Routine SceneLoader::LoadSceneRoutine(std::string address, std::function<vo
         eng::Log::Error("SceneLoader", "加载游戏主场景失败：{}", op->Error());
         co_return;
     }
+    AssetLoader::Instance().UnloadUnusedAssets();
     if (onLoaded) onLoaded();
 }
 

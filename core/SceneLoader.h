@@ -3,6 +3,7 @@
 // replaces. A load that fails is logged and never calls its loaded callback.
 
 #include "core/Singleton.h"
+#include "engine/asset/SceneLoading.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 
@@ -12,9 +13,13 @@
 
 class SceneLoader : public Singleton<SceneLoader> {
 public:
-    // With activateOnLoad false the routine waits until the caller lets the scene activate.
+    // Once the scene is in, what nothing references any more is unloaded and onLoaded runs. With
+    // activateOnLoad false, onHeld gets the handle when the scene is read and held (progress 0.9);
+    // the scene goes in once the caller calls AllowActivation on it, then or later. A held load
+    // without onHeld could never go in: it is let in at once, with a warning.
     eng::RoutineHandle LoadScene(std::string_view address, std::function<void()> onLoaded,
-                                 eng::LoadSceneMode mode = eng::LoadSceneMode::Single, bool activateOnLoad = true);
+                                 eng::LoadSceneMode mode = eng::LoadSceneMode::Single, bool activateOnLoad = true,
+                                 std::function<void(eng::SceneLoadHandle)> onHeld = {});
     // Blocking load by name, then onLoaded (only when the scene loaded).
     void LoadSceneNow(std::string_view name, std::function<void()> onLoaded);
     // Makes the named loaded scene the active one and unloads the one that was active.
@@ -25,5 +30,5 @@ private:
     SceneLoader() = default;
 
     static eng::Routine LoadSceneRoutine(std::string address, std::function<void()> onLoaded, eng::LoadSceneMode mode,
-                                         bool activateOnLoad);
+                                         bool activateOnLoad, std::function<void(eng::SceneLoadHandle)> onHeld);
 };

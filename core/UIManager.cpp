@@ -82,7 +82,11 @@ void UIManager::OpenByName(const std::string& name, int layer, UIArgs args, Scre
     }
     eng::Transform* parent = GetLayer(layer);
     if (BaseUI* screen = Find(name)) {
-        if (screen->gameObject().activeInHierarchy()) return;
+        // A screen animating out is closing, not open: it is shown again like a hidden one.
+        if (screen->IsClosing())
+            screen->CancelClose();
+        else if (screen->gameObject().activeInHierarchy())
+            return;
         // Shown again: what happens on every opening runs, with no arguments.
         screen->gameObject().SetActive(true);
         screen->Open({});

@@ -41,8 +41,8 @@ public:
     static constexpr double kToastSpacing = 0.5;
 
     // Opens screen class T on a layer. A visible screen is left as it is (onOpened not called);
-    // a hidden one is shown again and opened with no arguments; a new one is instantiated and
-    // opened with args. onOpened may be empty.
+    // a hidden one, or one still animating out after a Close, is shown again and opened with no
+    // arguments; a new one is instantiated and opened with args. onOpened may be empty.
     template <HasUIAddress T>
     void Open(std::function<void(T*)> onOpened = {}, int layer = int(UILayer::Top), UIArgs args = {}) {
         OpenByName(ComponentExtensions::GetUIAddress<T>(), layer, std::move(args),

@@ -65,3 +65,9 @@ std::shared_ptr<MultilingualExcelData> MultilingualExcelData::Load(std::string_v
     store.Release<eng::JsonAsset>(address);
     return table;
 }
+
+std::shared_ptr<MultilingualExcelData> MultilingualExcelData::LoadFile(const std::filesystem::path& path, std::string& error) {
+    nlohmann::json rows;
+    if (!eng::ReadJsonFile(path, rows, error)) return nullptr;
+    return FromJson(rows, path.filename().string());
+}

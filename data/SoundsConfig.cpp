@@ -82,3 +82,9 @@ const SoundsConfig::Sound* SoundsConfig::Find(std::string_view name) const {
         if (s.name == name) return &s;
     return nullptr;
 }
+
+std::shared_ptr<SoundsConfig> SoundsConfig::LoadFile(const std::filesystem::path& path, std::string& error) {
+    nlohmann::json list;
+    if (!eng::ReadJsonFile(path, list, error)) return nullptr;
+    return std::make_shared<SoundsConfig>(FromJson(list, path.filename().string()));
+}

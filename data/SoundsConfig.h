@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,8 @@ public:
     static SoundsConfig FromJson(const nlohmann::json& list, std::string_view source);
     // Loads the list now through the engine's asset store; empty (logged) when it cannot.
     static SoundsConfig Load(std::string_view address = kAddress);
+    // The asset store's loader.
+    static std::shared_ptr<SoundsConfig> LoadFile(const std::filesystem::path& path, std::string& error);
 
     const Sound* Find(std::string_view name) const;
 };

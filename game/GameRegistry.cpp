@@ -2,9 +2,11 @@
 
 #include "core/RegisterCore.h"
 #include "core/RegisterCoreUi.h"
+#include "data/RegisterData.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "platform/PlatformRegistry.h"
+#include "android/AndroidRegistry.h"
 #include "engine/reflect/ComponentRegistry.h"
 
 namespace game {
@@ -13,7 +15,9 @@ void RegisterGame(eng::Engine& engine) {
     eng::ComponentRegistry& registry = engine.Registry();
     RegisterCore(registry);
     RegisterCoreUi(registry);
+    RegisterData(engine.Assets());
     Vorlix::RegisterPlatform(registry, eng::ClassRegistry::Global());
+    Vorlix::RegisterAndroid(registry, eng::ClassRegistry::Global());
 }
 
 }  // namespace game

@@ -104,7 +104,9 @@ void HttpApi::TryNext(const std::shared_ptr<Lookup>& lookup, std::string lastErr
     };
     auto onFail = [lookup](const std::string& error) { TryNext(lookup, error); };
     if (GetOverride())
-        GetOverride()(url, std::move(onAnswer), std::move(onFail), {}, kTimeOutSeconds);
+        GetOverride()(url, std::move(onAnswer), std::move(onFail), {}, kTimeOutSeconds, lookup->sea);
+    else if (lookup->sea)
+        VorlixSdk::Instance().HttpGetHeaders(url, std::move(onAnswer), std::move(onFail), kTimeOutSeconds);
     else
         VorlixSdk::Instance().HttpGet(url, std::move(onAnswer), std::move(onFail), {}, kTimeOutSeconds);
 }

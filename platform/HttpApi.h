@@ -27,9 +27,10 @@ public:
     static const std::vector<std::string>& DomesticEndpoints();
     static constexpr int kTimeOutSeconds = 60;
 
-    // The GET that the look-ups send; empty goes back to the facade's HttpGet.
+    // The GET that the look-ups send; empty goes back to the facade's HttpGet, or its
+    // HttpGetHeaders when headersOnly (the overseas sites: only their "Date" header is read).
     using HttpGetFn = std::function<void(const std::string& url, Action1<const HttpGetSuccessResult&> success,
-                                         Action1<const std::string&> fail, const HeaderPairs& header, int timeOut)>;
+                                         Action1<const std::string&> fail, const HeaderPairs& header, int timeOut, bool headersOnly)>;
     static void SetHttpGet(HttpGetFn get);
     static bool HasCacheIp() { return hasCacheIp; }
     static void ClearCacheIp();

@@ -61,7 +61,7 @@ Json JsonCodec<KVValue>::Write(const KVValue& v) {
                       v);
 }
 
-bool JsonCodec<KVValue>::Read(const Json& j, KVValue& out, std::string& error, const std::string& path) {
+bool JsonCodec<KVValue>::Read(const Json& j, KVValue& out, std::string& error, const std::string& path, JsonReadLog*) {
     if (j.is_null())
         out = std::monostate{};
     else if (j.is_boolean())
@@ -85,7 +85,7 @@ Json JsonCodec<KVItems>::Write(const KVItems& items) {
     return o;
 }
 
-bool JsonCodec<KVItems>::Read(const Json& j, KVItems& out, std::string& error, const std::string& path) {
+bool JsonCodec<KVItems>::Read(const Json& j, KVItems& out, std::string& error, const std::string& path, JsonReadLog* lenient) {
     if (j.is_null()) {
         out.Clear();
         return true;
@@ -94,7 +94,11 @@ bool JsonCodec<KVItems>::Read(const Json& j, KVItems& out, std::string& error, c
     KVItems items;
     for (const auto& [k, v] : j.items()) {
         KVValue value;
-        if (!JsonCodec<KVValue>::Read(v, value, error, detail::Join(path, k.c_str()))) return false;
+        if (!JsonCodec<KVValue>::Read(v, value, error, detail::Join(path, k.c_str()))) {
+            if (!lenient) return false;
+            lenient->Note(error, "the entry is skipped");
+            continue;
+        }
         items.Set(k, std::move(value));
     }
     out = std::move(items);

@@ -45,15 +45,18 @@ private:
 };
 
 template <>
+struct detail::NullIsValue<KVValue> : std::true_type {};
+
+template <>
 struct JsonCodec<KVValue> {
     static Json Write(const KVValue& v);
-    static bool Read(const Json& j, KVValue& out, std::string& error, const std::string& path);
+    static bool Read(const Json& j, KVValue& out, std::string& error, const std::string& path, JsonReadLog* lenient = nullptr);
 };
 
 template <>
 struct JsonCodec<KVItems> {
     static Json Write(const KVItems& items);
-    static bool Read(const Json& j, KVItems& out, std::string& error, const std::string& path);
+    static bool Read(const Json& j, KVItems& out, std::string& error, const std::string& path, JsonReadLog* lenient = nullptr);
 };
 
 }  // namespace Vorlix

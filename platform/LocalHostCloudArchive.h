@@ -12,10 +12,13 @@ class LocalHostCloudArchive {
 public:
     using Map = nlohmann::ordered_map<std::string, DataItem>;
 
+    enum class ReadResult { Whole, Partly, Unreadable };
+
     std::string ToJson() const;
-    // Empty or blank text gives no records; so does text that cannot be read, which answers false
-    // so the caller can keep it.
-    bool FromJson(std::string_view text);
+    // Empty or blank text gives no records; so does text that cannot be read (Unreadable). A
+    // record of the wrong kind is dropped and a bad field left at its default, the others kept
+    // (Partly). Either way the caller can keep the text before it is overwritten.
+    ReadResult FromJson(std::string_view text);
 
     Map Data;
 };

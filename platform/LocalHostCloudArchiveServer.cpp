@@ -29,9 +29,14 @@ bool LocalHostCloudArchiveServer::HasInstance() { return Stored().Get() != nullp
 void LocalHostCloudArchiveServer::StartServer(int syncTime) {
     eng::Preferences& prefs = eng::Preferences::Current();
     std::string stored = prefs.GetString(kPrefsKey, "");
-    if (!cloud.FromJson(stored)) {
-        eng::Log::Error("Vorlix", "the local cloud save could not be read; starting empty, the old text is kept under {}",
-                        kUnreadableKey);
+    LocalHostCloudArchive::ReadResult read = cloud.FromJson(stored);
+    if (read != LocalHostCloudArchive::ReadResult::Whole) {
+        if (read == LocalHostCloudArchive::ReadResult::Unreadable)
+            eng::Log::Error("Vorlix", "the local cloud save could not be read; starting empty, the old text is kept under {}",
+                            kUnreadableKey);
+        else
+            eng::Log::Error("Vorlix", "parts of the local cloud save could not be read; the rest is kept, the old text under {}",
+                            kUnreadableKey);
         prefs.SetString(kUnreadableKey, stored);
         if (!prefs.Save()) eng::Log::Error("Vorlix", "the unreadable local cloud save could not be set aside");
     }

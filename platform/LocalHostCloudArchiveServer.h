@@ -1,8 +1,8 @@
 #pragma once
 // Cloud save kept on the device, for channels without one of their own: the records live as one
 // JSON text in the preferences store, and every write is saved at once. A stored text that
-// cannot be read starts an empty cloud; that text is first copied aside under kUnreadableKey so
-// the next write does not destroy it.
+// cannot be read starts an empty cloud, one read only in part keeps its readable records; either
+// text is first copied aside under kUnreadableKey so the next write does not destroy it.
 
 #include "platform/CloudArchiveRecords.h"
 #include "platform/LocalHostCloudArchive.h"

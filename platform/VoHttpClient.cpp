@@ -39,7 +39,18 @@ VoHttpClient* VoHttpClient::CreateInstance() {
 
 void VoHttpClient::Get(const std::string& url, Action1<const HttpGetSuccessResult&> success, Action1<const std::string&> fail,
                        const HeaderPairs& header, int timeOut) {
-    http->Send(MakeRequest(eng::HttpMethod::Get, url, header, timeOut),
+    SendGet(MakeRequest(eng::HttpMethod::Get, url, header, timeOut), std::move(success), std::move(fail));
+}
+
+void VoHttpClient::GetHeaders(const std::string& url, Action1<const HttpGetSuccessResult&> success, Action1<const std::string&> fail,
+                              int timeOut) {
+    eng::HttpRequest req = MakeRequest(eng::HttpMethod::Get, url, {}, timeOut);
+    req.headersOnly = true;
+    SendGet(std::move(req), std::move(success), std::move(fail));
+}
+
+void VoHttpClient::SendGet(eng::HttpRequest request, Action1<const HttpGetSuccessResult&> success, Action1<const std::string&> fail) {
+    http->Send(std::move(request),
                [success = std::move(success), fail = std::move(fail)](const eng::HttpResponse& r) {
                    if (std::string error = FailureOf(r); !error.empty()) {
                        if (fail) fail(error);

@@ -26,6 +26,9 @@ public:
     // timeOut in seconds; 0 or less sets no limit of our own.
     void Get(const std::string& url, Action1<const HttpGetSuccessResult&> success, Action1<const std::string&> fail,
              const HeaderPairs& header, int timeOut);
+    // A GET whose answer is complete with its headers: the body is never read and Data stays empty.
+    void GetHeaders(const std::string& url, Action1<const HttpGetSuccessResult&> success, Action1<const std::string&> fail,
+                    int timeOut);
     // The body is data's bytes as they are (UTF-8 text stays UTF-8).
     void Post(const std::string& url, const std::string& data, Action1<const HttpPostSuccessResult&> success,
               Action1<const std::string&> fail, const HeaderPairs& header, int timeOut);
@@ -33,6 +36,8 @@ public:
     eng::HttpClient& Transport() { return *http; }
 
 private:
+    void SendGet(eng::HttpRequest request, Action1<const HttpGetSuccessResult&> success, Action1<const std::string&> fail);
+
     std::unique_ptr<eng::HttpClient> http;
 };
 

@@ -17,18 +17,29 @@ public:
         return Dump(JsonCodec<T>::Write(value));
     }
 
+    // Reads leniently (see VoJsonCodec.h): only text that is no JSON, or a top-level value of
+    // the wrong kind, answers nullopt. Log lines name the record by its type.
     template <class T>
     static std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
+        JsonReadLog log{std::string(detail::TypeName<T>())};
+        return FromJson<T>(text, log, error);
+    }
+    // The same, naming the record as log says; log counts what had to be left out.
+    template <class T>
+    static std::optional<T> FromJson(std::string_view text, JsonReadLog& log, std::string* error = nullptr) {
         std::optional<Json> parsed = Parse(text, error);
         if (!parsed) return std::nullopt;
         T value{};
         std::string why;
-        if (!JsonCodec<T>::Read(*parsed, value, why, "")) {
+        if (!JsonCodec<T>::Read(*parsed, value, why, "", &log)) {
             if (error) *error = why;
             return std::nullopt;
         }
         return value;
     }
+
+    // Arrays and objects nested deeper than this are refused.
+    static constexpr int kMaxDepth = 512;
 
     // Compact text; text that is not valid UTF-8 is written with replacement characters rather
     // than failing.

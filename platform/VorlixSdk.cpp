@@ -8,6 +8,7 @@
 #include "platform/HttpApi.h"
 #include "platform/LocalHostCloudArchiveServer.h"
 #include "platform/PlatformRegistry.h"
+#include "platform/SdkDevice.h"
 #include "platform/SdkLogText.h"
 #include "platform/SimpleWXGameClubBtn.h"
 #include "platform/ToastGUI.h"
@@ -113,12 +114,17 @@ void VorlixSdk::Init() {
     BuildSdkInstance();
 }
 
-void VorlixSdk::TryOpenDebugMode() {
-    // Only the app's own data folder counts: a marker in a shared folder above it is outside input
-    // and must not switch on verbose logging.
+bool VorlixSdk::DebugMarkerFound(bool onAndroid, const std::filesystem::path& dataFolder) {
+    // Elsewhere nothing happens: a desktop data folder is the user's to fill. On Android only the
+    // app's own folder counts: a marker in a shared folder above it is outside input and must not
+    // switch on verbose logging.
+    if (!onAndroid) return false;
     std::error_code ec;
-    std::filesystem::path marker = eng::SystemInfo::DataFolder() / kDebugMarkerFile;
-    if (!std::filesystem::is_regular_file(marker, ec)) return;
+    return std::filesystem::is_regular_file(dataFolder / kDebugMarkerFile, ec);
+}
+
+void VorlixSdk::TryOpenDebugMode() {
+    if (!DebugMarkerFound(SdkDevice::IsAndroid(), eng::SystemInfo::DataFolder())) return;
     eng::Log::Info(kTag, "发现vorlixsdk_debug.bin or vorlixsdk_debug.txt 开启动态调试模式");
     LOG_MODE = true;
 }
@@ -772,6 +778,12 @@ void VorlixSdk::HttpGet(const std::string& url, Action1<const HttpGetSuccessResu
     }
     Log(fmt::format("[VorlixSdk] HttpGet url:{} header:{}", SdkLogText::MaskUrl(url), SdkLogText::MaskHeaders(header)));
     OwnHttpClient().Get(url, std::move(success), std::move(fail), header, timeOut);
+}
+
+void VorlixSdk::HttpGetHeaders(const std::string& url, Action1<const HttpGetSuccessResult&> success, StringAction fail, int timeOut) {
+    Log(fmt::format("[VorlixSdk] HttpGetHeaders url:{}", SdkLogText::MaskUrl(url)));
+    VoHttpClient& client = sdk ? sdk->GetVoHttpClient() : OwnHttpClient();
+    client.GetHeaders(url, std::move(success), std::move(fail), timeOut);
 }
 
 int VorlixSdk::ShowToast(const std::string& text, bool blocksRaycasts, float duration) {

@@ -15,6 +15,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,8 +40,9 @@ public:
     static const std::map<AppChannel, SDKBindingItem>& SdkBindings();
     static constexpr const char* PAY_RESULT_CLASS_NAME = "Vorlix.VorlixSdkPayResult";
     static constexpr const char* GIFT_RESULT_CLASS_NAME = "Vorlix.VorlixSdkGiftResult";
-    // The debug marker: only the app's own data folder is looked in.
+    // The debug marker: looked for on Android only, and there only in the app's own data folder.
     static constexpr const char* kDebugMarkerFile = "vorlixsdk_debug.bin";
+    static bool DebugMarkerFound(bool onAndroid, const std::filesystem::path& dataFolder);
 
     // Debug mode: the platform log prints only while it is on.
     static inline bool LOG_MODE = false;
@@ -233,6 +235,9 @@ public:
                   const HeaderPairs& header, int timeOut);
     void HttpGet(const std::string& url, Action1<const HttpGetSuccessResult&> success, StringAction fail, const HeaderPairs& header,
                  int timeOut);
+    // A GET that needs only the answer's headers (the overseas time look-up), so a server cannot
+    // make it download a page: on the bound channel's client, or the facade's own.
+    void HttpGetHeaders(const std::string& url, Action1<const HttpGetSuccessResult&> success, StringAction fail, int timeOut);
     int ShowToast(const std::string& text, bool blocksRaycasts, float duration);
     void GetGameJson(const std::string& matchVersion, StringAction onDataReceived);
     void GetFeatureWhitelist(Action1<const std::vector<std::string>&> success, Action fail);

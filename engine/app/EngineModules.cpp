@@ -4,6 +4,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
+#include "engine/java/JavaMessages.h"
 #include "engine/render/RenderModule.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiRegistry.h"
@@ -12,6 +13,7 @@ namespace eng {
 
 void InstallEngineModules(Engine& engine) {
     TweenManager::Install(engine);
+    JavaMessages::Install(engine);
     ComponentRegistry& registry = engine.Registry();
     RegisterAnim(registry);
     RegisterRender(registry);

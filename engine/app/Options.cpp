@@ -2,8 +2,10 @@
 
 #include "engine/log/Log.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <limits>
 #include <fmt/format.h>
 
 namespace eng {
@@ -25,7 +27,7 @@ std::string Options::Usage() {
            "  --shot FILE.png     write the last frame to a PNG file\n"
            "  --data-dir DIR      folder for saved preferences (default $XDG_DATA_HOME/lanesplit)\n"
            "  --seed N            seed of the random source\n"
-           "  --lang CODE         text language (en, zh, ...)\n"
+           "  --lang CODE         text language: US, BR, TR, ES or IN (default: the device's)\n"
            "  --channel N         store/ads channel number\n"
            "  --autoplay          the auto-ride agent rides\n"
            "  --width W           window width (default 1280)\n"
@@ -52,6 +54,10 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
             return true;
         };
         auto number = [&](auto& out, long long min, long long max) {
+            // Never wider than the field the value is stored in.
+            using Field = std::remove_reference_t<decltype(out)>;
+            min = std::max<long long>(min, std::numeric_limits<Field>::min());
+            max = std::min<long long>(max, std::numeric_limits<Field>::max());
             std::string text;
             if (!value(text)) return false;
             long long v = 0;
@@ -59,7 +65,7 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
                 error = fmt::format("{} needs a whole number from {} to {}, not '{}'", a, min, max, text);
                 return false;
             }
-            out = static_cast<std::remove_reference_t<decltype(out)>>(v);
+            out = static_cast<Field>(v);
             return true;
         };
         if (a == "--help" || a == "-h") {
@@ -69,7 +75,7 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
         } else if (a == "--offscreen") {
             o.offscreen = true;
         } else if (a == "--frames") {
-            if (!number(o.frames, 0, 1LL << 31)) return false;
+            if (!number(o.frames, 0, std::numeric_limits<int>::max())) return false;
         } else if (a == "--shot") {
             if (!value(o.shot)) return false;
             if (o.shot.empty()) Log::Warning("App", "--shot was given an empty file name; no shot is written");

@@ -19,6 +19,9 @@ public:
     Scene* LoadedScene() const { return scene; }
     // With activation off, the load stops at 0.9 progress until this is set.
     bool allowSceneActivation = true;
+    void AllowActivation() { allowSceneActivation = true; }
+    // Read and waiting at 0.9 progress for AllowActivation.
+    bool IsHeld() const { return read && !done && !allowSceneActivation; }
     void OnCompleted(std::function<void(SceneLoadOp&)> fn) {
         if (done)
             fn(*this);

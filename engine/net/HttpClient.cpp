@@ -58,6 +58,8 @@ struct HttpClient::Impl {
         curl_slist* headerList = nullptr;
         HttpResponse response;
         char errorBuffer[CURL_ERROR_SIZE] = {};
+        bool tooLarge = false;      // stopped: the body passed request.maxBodyBytes
+        bool headersDone = false;   // stopped on purpose: a headers-only answer is complete
     };
     struct Finished {
         Callback done;
@@ -73,10 +75,20 @@ struct HttpClient::Impl {
     Engine* engine = nullptr;
     Engine::HookId hook = 0;
 
+    // Sees the body after content decoding, so a compressed answer counts at its inflated size.
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
-        t->response.body.append(data, size * count);
-        return size * count;
+        const size_t n = size * count;
+        if (t->request.headersOnly) {
+            t->headersDone = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        if (n > t->request.maxBodyBytes - t->response.body.size()) {
+            t->tooLarge = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        t->response.body.append(data, n);
+        return n;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -88,8 +100,18 @@ struct HttpClient::Impl {
             t->response.headers.Clear();
         } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
             t->response.headers.Add(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+        } else if (line.empty() && t->request.headersOnly && !IsInterim(t->response.statusLine)) {
+            // The blank line after the final headers: stop before any body is waited for.
+            t->headersDone = true;
+            return 0;
         }
         return size * count;
+    }
+
+    // "HTTP/1.1 100 Continue" and the like: more headers follow.
+    static bool IsInterim(std::string_view statusLine) {
+        size_t space = statusLine.find(' ');
+        return space != std::string_view::npos && space + 1 < statusLine.size() && statusLine[space + 1] == '1';
     }
 
     void Fail(RequestId id, Callback done, std::string error) {
@@ -115,6 +137,8 @@ struct HttpClient::Impl {
         ok &= curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Impl::OnHeader) == CURLE_OK;
         ok &= curl_easy_setopt(e, CURLOPT_HEADERDATA, &t) == CURLE_OK;
         ok &= curl_easy_setopt(e, CURLOPT_PRIVATE, &t) == CURLE_OK;
+        // A declared length past the bound fails before the body comes; headers-only answers never read it.
+        if (!req.headersOnly) ok &= curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(req.maxBodyBytes)) == CURLE_OK;
         if (req.timeoutSeconds > 0) {
             long ms = long(std::max(1.0, std::ceil(req.timeoutSeconds * 1000.0)));
             ok &= curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms) == CURLE_OK;
@@ -161,8 +185,12 @@ struct HttpClient::Impl {
             long status = 0;
             curl_easy_getinfo(it->easy, CURLINFO_RESPONSE_CODE, &status);
             r.status = status;
-            if (msg->data.result == CURLE_OK) {
+            if (msg->data.result == CURLE_OK || it->headersDone) {
                 r.transportOk = true;
+            } else if (it->tooLarge || msg->data.result == CURLE_FILESIZE_EXCEEDED) {
+                r.transportOk = false;
+                r.error = "the answer's body is larger than " + std::to_string(it->request.maxBodyBytes) + " bytes";
+                r.body.clear();
             } else {
                 r.transportOk = false;
                 r.error = curl_easy_strerror(msg->data.result);

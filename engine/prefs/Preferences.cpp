@@ -84,6 +84,9 @@ struct Preferences::State {
                                  nullptr);
         if (rc != SQLITE_OK) return Fail(rc);
         sqlite3_extended_result_codes(db, 1);
+        // Until the store has passed its checks, closing must not checkpoint: a -wal that belongs
+        // to another file would be written into this one and the evidence deleted with it.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
         std::string mode;
         if ((rc = Exec("PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return Fail(rc);
@@ -115,6 +118,7 @@ struct Preferences::State {
             rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
             if (rc != SQLITE_OK) return Fail(rc);
         }
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return OpenResult::Ok;
     }
 
@@ -184,15 +188,18 @@ struct Preferences::State {
 
 namespace {
 
-// "<file>.corrupt", or "<file>.corrupt.N" when an older one is already there.
+fs::path WithSuffix(const fs::path& file, const char* suffix) {
+    fs::path p = file;
+    p += suffix;
+    return p;
+}
+
+// "<file>.corrupt", or "<file>.corrupt.N" when an older one (or its -wal) is already there.
 fs::path AsideName(const fs::path& file) {
     std::error_code ec;
-    fs::path aside = file;
-    aside += ".corrupt";
-    for (int n = 1; fs::exists(aside, ec); ++n) {
-        aside = file;
-        aside += ".corrupt." + std::to_string(n);
-    }
+    auto taken = [&ec](const fs::path& p) { return fs::exists(p, ec) || fs::exists(WithSuffix(p, "-wal"), ec); };
+    fs::path aside = WithSuffix(file, ".corrupt");
+    for (int n = 1; taken(aside); ++n) aside = WithSuffix(file, (".corrupt." + std::to_string(n)).c_str());
     return aside;
 }
 
@@ -206,19 +213,38 @@ bool MoveAside(const fs::path& file, fs::path& aside) {
         return false;
     }
     for (const char* suffix : {"-wal", "-journal"}) {
-        fs::path from = file;
-        from += suffix;
-        fs::path to = aside;
-        to += suffix;
-        if (fs::exists(from, ec)) fs::rename(from, to, ec);
+        fs::path from = WithSuffix(file, suffix);
+        if (fs::exists(from, ec)) fs::rename(from, WithSuffix(aside, suffix), ec);
         if (ec) {
             Log::Error("Prefs", "cannot move {} aside: {}", from.string(), ec.message());
             return false;
         }
     }
-    fs::path shm = file;
-    shm += "-shm";
-    fs::remove(shm, ec);
+    fs::remove(WithSuffix(file, "-shm"), ec);
+    return true;
+}
+
+// SQLite quietly deletes a -wal beside a missing or empty store, and quietly begins an empty store
+// in a zero-length file; neither may pass unseen. False when an orphan -wal cannot be moved.
+bool NoteEmptyStore(const fs::path& file) {
+    std::error_code ec;
+    bool present = fs::exists(file, ec);
+    uintmax_t size = present ? fs::file_size(file, ec) : 0;
+    if (ec || size > 0) return true;
+    fs::path wal = WithSuffix(file, "-wal");
+    uintmax_t walSize = fs::exists(wal, ec) ? fs::file_size(wal, ec) : 0;
+    if (!ec && walSize > 0) {
+        fs::path aside = WithSuffix(AsideName(file), "-wal");
+        fs::rename(wal, aside, ec);
+        if (ec) {
+            Log::Error("Prefs", "cannot move the write-ahead log {} aside: {}", wal.string(), ec.message());
+            return false;
+        }
+        Log::Warning("Prefs", "preferences {} are {} but a write-ahead log is there; kept as {} and starting afresh",
+                     file.string(), present ? "empty" : "missing", aside.string());
+    } else if (present) {
+        Log::Warning("Prefs", "preferences {} are empty (0 bytes); starting afresh", file.string());
+    }
     return true;
 }
 
@@ -231,6 +257,7 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& file) {
         Log::Error("Prefs", "cannot open preferences {}: {}", file.string(), ec.message());
         return nullptr;
     }
+    if (!NoteEmptyStore(file)) return nullptr;
     auto state = std::make_unique<State>();
     state->file = file;
     OpenResult result = state->OpenFile();
@@ -240,8 +267,9 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& file) {
         state->file = file;
         fs::path aside;
         if (!MoveAside(file, aside)) return nullptr;
-        Log::Error("Prefs", "preferences {} are damaged ({}); kept as {} and starting afresh", file.string(), why,
-                   aside.string());
+        const char* withWal = fs::exists(WithSuffix(aside, "-wal"), ec) ? " with its -wal" : "";
+        Log::Error("Prefs", "preferences {} are damaged ({}); kept as {}{} and starting afresh", file.string(), why,
+                   aside.string(), withWal);
         result = state->OpenFile();
     }
     if (result != OpenResult::Ok) {

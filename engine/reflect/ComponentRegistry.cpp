@@ -8,6 +8,11 @@ const FieldInfo* ComponentType::FindField(std::string_view field) const {
     return nullptr;
 }
 
+const MessageHandler* ComponentType::FindMessage(std::string_view method) const {
+    auto it = messages.find(method);
+    return it == messages.end() ? nullptr : &it->second;
+}
+
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     auto it = types.find(name);
     return it == types.end() ? nullptr : &it->second;

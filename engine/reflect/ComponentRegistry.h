@@ -24,12 +24,17 @@ struct FieldInfo {
     std::function<bool(Component&, const nlohmann::json&, FieldContext&, std::string& error)> read;
 };
 
+// A method the Java side can reach by name with one text argument (its messages).
+using MessageHandler = std::function<void(Component&, const std::string& text)>;
+
 struct ComponentType {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     uint8_t callMask = kCallNone;
     std::vector<FieldInfo> fields;
+    std::map<std::string, MessageHandler, std::less<>> messages;
     const FieldInfo* FindField(std::string_view field) const;
+    const MessageHandler* FindMessage(std::string_view method) const;
 };
 
 template <class T>
@@ -42,6 +47,11 @@ public:
                                [member](Component& c, const nlohmann::json& j, FieldContext& ctx, std::string& err) {
                                    return FieldCodec<F>::Read(j, static_cast<T&>(c).*member, ctx, err);
                                }});
+        return *this;
+    }
+    // A method the Java side's messages may call by name.
+    ComponentTypeBuilder& Message(std::string name, void (T::*method)(const std::string&)) {
+        type.messages[std::move(name)] = [method](Component& c, const std::string& text) { (static_cast<T&>(c).*method)(text); };
         return *this;
     }
     // A field with a custom reader (setters, derived values).
@@ -65,6 +75,7 @@ public:
         type.create = [] { return std::make_unique<T>(); };
         type.callMask = CallMaskOf<T>();
         type.fields.clear();
+        type.messages.clear();
         return ComponentTypeBuilder<T>(type);
     }
 

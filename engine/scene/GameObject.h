@@ -114,6 +114,7 @@ private:
     bool destroying = false;
     Scene* ownerScene = nullptr;
     size_t sceneIndex = 0;  // position in the owning scene's object list
+    size_t rootIndex = 0;   // position in the owning scene's root list, while a root
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Transform.h"
 
-#include <algorithm>
 
 namespace eng {
 
@@ -26,7 +25,7 @@ GameObject* Scene::Find(std::string_view path, bool includeInactive) const {
     if (!path.empty() && path.front() == '/') path.remove_prefix(1);
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
-    for (GameObject* r : roots) {
+    for (GameObject* r : RootObjects()) {
         if (r->name() != rootName || r->IsDestroying()) continue;
         GameObject* g = r;
         if (slash != std::string_view::npos) {
@@ -40,15 +39,48 @@ GameObject* Scene::Find(std::string_view path, bool includeInactive) const {
 }
 
 void Scene::AddRoot(GameObject* g, int index) {
-    if (index < 0 || index >= int(roots.size()))
+    if (index < 0 || size_t(index) >= roots.size() - holes) {
+        g->rootIndex = roots.size();
         roots.push_back(g);
-    else
-        roots.insert(roots.begin() + index, g);
+        return;
+    }
+    Compact();
+    roots.insert(roots.begin() + index, g);
+    for (size_t i = size_t(index); i < roots.size(); ++i) roots[i]->rootIndex = i;
 }
 
 void Scene::RemoveRoot(GameObject* g) {
-    auto it = std::find(roots.begin(), roots.end(), g);
-    if (it != roots.end()) roots.erase(it);
+    size_t i = g->rootIndex;
+    if (i >= roots.size() || roots[i] != g) return;
+    if (i + 1 == roots.size()) {
+        roots.pop_back();
+        // Holes left at the end by earlier removals go too.
+        while (!roots.empty() && !roots.back()) {
+            roots.pop_back();
+            --holes;
+        }
+    } else {
+        roots[i] = nullptr;
+        ++holes;
+    }
+}
+
+int Scene::RootIndex(const GameObject* g) const {
+    Compact();
+    size_t i = g->rootIndex;
+    return i < roots.size() && roots[i] == g ? int(i) : int(roots.size());
+}
+
+void Scene::Compact() const {
+    if (holes == 0) return;
+    size_t n = 0;
+    for (GameObject* r : roots) {
+        if (!r) continue;
+        r->rootIndex = n;
+        roots[n++] = r;
+    }
+    roots.resize(n);
+    holes = 0;
 }
 
 std::unique_ptr<GameObject> Scene::Take(GameObject* g) {

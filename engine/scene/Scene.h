@@ -22,14 +22,17 @@ public:
     bool isPersistent() const { return persistent; }
 
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);
-    const std::vector<GameObject*>& RootObjects() const { return roots; }
+    const std::vector<GameObject*>& RootObjects() const {
+        Compact();
+        return roots;
+    }
     size_t ObjectCount() const { return objects.size(); }
     // A root by name or a path "root/child/grandchild"; inactive ones too when asked.
     GameObject* Find(std::string_view path, bool includeInactive = false) const;
 
     template <class T>
     void CollectComponents(std::vector<T*>& out, bool includeInactive) const {
-        for (GameObject* root : roots) {
+        for (GameObject* root : RootObjects()) {
             for (T* c : root->GetComponentsInChildren<T>(includeInactive))
                 if (includeInactive || c->isActiveAndEnabled()) out.push_back(c);
         }
@@ -42,7 +45,11 @@ private:
     friend class Lifecycle;
 
     void AddRoot(GameObject* g, int index = -1);
+    // Constant time: the last root is popped, any other leaves a hole that the next read of the
+    // root list closes, so tearing down many roots in any order stays linear.
     void RemoveRoot(GameObject* g);
+    int RootIndex(const GameObject* g) const;
+    void Compact() const;
     std::unique_ptr<GameObject> Take(GameObject* g);
     void Adopt(std::unique_ptr<GameObject> g);
 
@@ -50,7 +57,9 @@ private:
     int sceneHandle;
     bool persistent = false;
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<GameObject*> roots;
+    // Root order; removed roots leave null holes until Compact (see RemoveRoot).
+    mutable std::vector<GameObject*> roots;
+    mutable size_t holes = 0;
 };
 
 }  // namespace eng

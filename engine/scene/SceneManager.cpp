@@ -57,7 +57,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
 void SceneManager::UnloadScene(Scene* scene) {
     if (!scene || scene->persistent) return;
     Lifecycle& life = Engine::Current().Lifecycles();
-    while (!scene->roots.empty()) life.DestroyNow(*scene->roots.back());
+    while (!scene->RootObjects().empty()) life.DestroyNow(*scene->RootObjects().back());
     auto it = std::find_if(scenes.begin(), scenes.end(), [&](auto& s) { return s.get() == scene; });
     if (active == scene) active = nullptr;
     if (it != scenes.end()) scenes.erase(it);

@@ -169,10 +169,7 @@ int Transform::GetSiblingIndex() const {
         auto& sib = parentTransform->children;
         return int(std::find(sib.begin(), sib.end(), this) - sib.begin());
     }
-    if (Scene* s = gameObject().scene()) {
-        auto& roots = s->RootObjects();
-        return int(std::find(roots.begin(), roots.end(), &gameObject()) - roots.begin());
-    }
+    if (Scene* s = gameObject().scene()) return s->RootIndex(&gameObject());
     return 0;
 }
 

@@ -273,6 +273,49 @@ TEST_F(AssetLoaderTest, SceneLoaderCallsBackOnlyForALoadedScene) {
     EXPECT_EQ(engine->Scenes().ActiveScene()->name(), "Level");
 }
 
+// Held: the caller gets the handle once the scene is read and lets it in when it likes; without
+// anyone to let it in the load would wait for ever, so it goes in with a warning.
+TEST_F(AssetLoaderTest, AHeldSceneLoadHandsOutItsHandleAndGoesInWhenAllowed) {
+    eng::SceneLoadHandle held;
+    int heldCalls = 0, loaded = 0;
+    SceneLoader::Instance().LoadScene(
+        "Level", [&] { ++loaded; }, eng::LoadSceneMode::Single, false,
+        [&](eng::SceneLoadHandle op) {
+            ++heldCalls;
+            held = std::move(op);
+        });
+    Step(5);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(heldCalls, 1);
+    EXPECT_TRUE(held->IsHeld());
+    EXPECT_FLOAT_EQ(held->Progress(), 0.9f);
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(engine->Scenes().ActiveScene()->name(), "Test");
+
+    held->AllowActivation();
+    Step(2);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(engine->Scenes().ActiveScene()->name(), "Level");
+    EXPECT_EQ(heldCalls, 1);
+
+    SceneLoader::Instance().LoadScene("Level", [&] { ++loaded; }, eng::LoadSceneMode::Additive, false);
+    Step(3);
+    EXPECT_EQ(loaded, 2);
+    EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "no one to let it in"));
+}
+
+// The templates of instances that went with the old scene are handed back before the callback.
+TEST_F(AssetLoaderTest, ASceneLoadUnloadsWhatNothingReferencesThenCallsBack) {
+    ASSERT_NE(loader().Instantiate("prefabs/Box"), nullptr);
+    ASSERT_EQ(engine->Assets().RefCount("prefabs/Box", typeid(eng::Template)), 1);
+    int refsAtCallback = -1;
+    SceneLoader::Instance().LoadScene("Level", [&] {
+        refsAtCallback = engine->Assets().RefCount("prefabs/Box", typeid(eng::Template));
+    });
+    Step(3);
+    EXPECT_EQ(refsAtCallback, 0);
+}
+
 TEST_F(AssetLoaderTest, UnloadSceneNeedsAStillLoadedScene) {
     eng::SceneLoadHandle none;
     loader().UnloadScene(none);

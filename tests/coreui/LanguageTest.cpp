@@ -62,6 +62,22 @@ TEST_F(LanguageTest, TheDeviceCountryAndLanguageChooseTheTexts) {
     EXPECT_EQ(LanguageManager::atlasTag, "es");
 }
 
+TEST_F(LanguageTest, ACommandLineCodeOverridesTheDevice) {
+    EXPECT_EQ(LanguageManager::KnownCode("tr"), "TR");
+    EXPECT_EQ(LanguageManager::KnownCode("IN"), "IN");
+    EXPECT_EQ(LanguageManager::KnownCode("cn"), "") << "the source column is not a player language";
+    EXPECT_EQ(LanguageManager::KnownCode("en"), "");
+
+    eng::SystemInfo::SetCountry("BR");
+    eng::SystemInfo::SetLanguage("pt");
+    LanguageManager::languageOverride = "ES";
+    languages().ReadDeviceCountry();
+    LanguageManager::languageOverride.clear();
+    EXPECT_EQ(languages().deviceCountry(), "BR");
+    EXPECT_EQ(languages().currentCode(), "ES");
+    EXPECT_EQ(LanguageManager::atlasTag, "es");
+}
+
 TEST_F(LanguageTest, TextsOfTheCurrentLanguageAndTheMissingKeyForm) {
     languages().SetMultilingualTable(Table());
     languages().Init("TR");

@@ -144,6 +144,51 @@ TEST_F(UIManagerTest, AScreenClosedWithDestroyIsGoneAndOpensAsANewInstance) {
     EXPECT_EQ(ui().Top()->childCount(), 0);
 }
 
+// An Open while the out-animation runs takes the screen back: the close step never runs, the
+// in-animation plays and onOpened is called. Slides stand still at time scale 0, pops do not.
+template <class T>
+void ReopenDuringTheOutAnimation(test::TestEngine& te, bool destroy, float timeScale, bool atRest(const T&)) {
+    ui().Open<T>();
+    te.StepTime(0.5f);
+    T* screen = ui().Get<T>();
+    ASSERT_NE(screen, nullptr);
+    eng::Ref<T> ref(screen);
+    eng::Time::SetTimeScale(timeScale);
+
+    ui().Close<T>(destroy);
+    te.Step();
+    ASSERT_TRUE(screen->IsClosing());
+    T* opened = nullptr;
+    ui().Open<T>([&](T* s) { opened = s; });
+    EXPECT_EQ(opened, screen);
+    EXPECT_FALSE(screen->IsClosing());
+    ASSERT_EQ(screen->opens.size(), 2u);
+
+    te.StepTime(1);
+    eng::Time::SetTimeScale(1);
+    te.StepTime(0.5f);
+    ASSERT_TRUE(ref) << "not released";
+    EXPECT_TRUE(screen->gameObject().activeSelf());
+    EXPECT_EQ(ui().Get<T>(), screen);
+    EXPECT_TRUE(atRest(*screen)) << "the in-animation ran to its end";
+    ui().Close<T>(true);
+    te.StepTime(0.5f);
+}
+
+TEST_F(UIManagerTest, AnOpenDuringTheOutAnimationShowsTheScreenAgain) {
+    for (float timeScale : {1.0f, 0.0f}) {
+        for (bool destroy : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "time scale " << timeScale << (destroy ? ", destroy" : ", hide"));
+            ReopenDuringTheOutAnimation<U_TestPop>(te, destroy, timeScale, [](const U_TestPop& s) {
+                return s.animPanel->localScale().x == 1.0f;
+            });
+            ReopenDuringTheOutAnimation<U_TestSlide>(te, destroy, timeScale, [](const U_TestSlide& s) {
+                return s.animPanel->anchoredPosition().x == 0.0f;
+            });
+        }
+    }
+}
+
 TEST_F(UIManagerTest, AScreenWhoseTemplateFailsIsLoggedAndCanBeOpenedAgain) {
     auto attempt = [&](auto open, const char* name) {
         open();

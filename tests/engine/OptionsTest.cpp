@@ -3,7 +3,38 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
+
+using eng::Options;
+
+// Numbers are refused past what their field holds, never wrapped into another meaning.
+TEST(OptionsTest, NumbersStayWithinTheirField) {
+    const struct {
+        std::vector<std::string> args;
+        bool ok;
+        int frames;
+    } cases[] = {
+        {{"--frames", "2147483647"}, true, 2147483647},
+        {{"--frames", "0"}, true, 0},
+        {{"--frames", "2147483648"}, false, -1},
+        {{"--frames", "4294967296"}, false, -1},
+        {{"--frames", "-1"}, false, -1},
+        {{"--frames", "99999999999999999999"}, false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        Options o;
+        std::string error;
+        EXPECT_EQ(Options::Parse(c.args, o, error), c.ok);
+        EXPECT_EQ(o.frames, c.frames);
+        if (!c.ok) {
+            EXPECT_NE(error.find("--frames needs a whole number from 0 to 2147483647"), std::string::npos) << error;
+        }
+    }
+}
 
 // Odd values that the program takes as given, with a warning naming them.
 TEST(OptionsTest, OddValuesAreTakenWithAWarning) {

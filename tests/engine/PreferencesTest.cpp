@@ -247,6 +247,106 @@ TEST_F(PreferencesTest, ForeignDatabaseIsKeptAsideToo) {
     EXPECT_TRUE(fs::exists(aside));
 }
 
+// A store whose newest save still sits in its -wal: `count` keys saved and checkpointed, then
+// every seventh rewritten, and the files copied while the store is open.
+void SnapshotWithLiveWal(const fs::path& dir, const std::string& prefix, int count, size_t length) {
+    fs::create_directories(dir);
+    const fs::path db = dir / "live.db";
+    {
+        auto prefs = Preferences::Open(db);
+        ASSERT_NE(prefs, nullptr);
+        for (int i = 0; i < count; ++i) prefs->SetString(prefix + std::to_string(i), std::string(length, 'v'));
+        ASSERT_TRUE(prefs->Save());
+    }
+    auto prefs = Preferences::Open(db);
+    ASSERT_NE(prefs, nullptr);
+    for (int i = 0; i < count; i += 7) prefs->SetString(prefix + std::to_string(i), std::string(length / 2, 'w'));
+    ASSERT_TRUE(prefs->Save());
+    fs::copy_file(db, dir / "snap.db");
+    fs::copy_file(fs::path(db) += "-wal", dir / "snap.db-wal");
+}
+
+fs::path Suffixed(const fs::path& file, const char* suffix) { return fs::path(file) += suffix; }
+
+// Two stores of the same shape swap their -wal files: each is judged damaged, and both files it
+// was found with are kept aside exactly as they were, so the store itself can still be read.
+TEST_F(PreferencesTest, MismatchedWalIsKeptAsideUntouched) {
+    SnapshotWithLiveWal(dir / "a", "alpha.", 300, 100);
+    SnapshotWithLiveWal(dir / "b", "b.", 40, 300);
+    const struct {
+        const char* store;
+        const char* wal;
+        const char* key;
+    } cases[] = {{"a", "b", "alpha.1"}, {"b", "a", "b.1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("store ") + c.store + " with the -wal of " + c.wal);
+        fs::remove(file);
+        fs::remove(Suffixed(file, ".corrupt"));
+        fs::remove(Suffixed(file, ".corrupt-wal"));
+        fs::copy_file(dir / c.store / "snap.db", file);
+        fs::copy_file(dir / c.wal / "snap.db-wal", Suffixed(file, "-wal"));
+        const auto storeBytes = eng::Files::ReadText(file);
+        const auto walBytes = eng::Files::ReadText(Suffixed(file, "-wal"));
+        {
+            MemoryLogSink sink;
+            auto prefs = Preferences::Open(file);
+            ASSERT_NE(prefs, nullptr);
+            EXPECT_TRUE(sink.Contains(LogLevel::Error, "kept as " + Suffixed(file, ".corrupt").string() + " with its -wal"));
+        }
+        EXPECT_EQ(eng::Files::ReadText(Suffixed(file, ".corrupt")), storeBytes);
+        EXPECT_EQ(eng::Files::ReadText(Suffixed(file, ".corrupt-wal")), walBytes);
+
+        // Without the foreign log the store kept aside reads as it was last checkpointed.
+        const fs::path recovered = dir / "recovered.db";
+        fs::remove(recovered);
+        fs::copy_file(Suffixed(file, ".corrupt"), recovered);
+        auto prefs = Preferences::Open(recovered);
+        ASSERT_NE(prefs, nullptr);
+        EXPECT_TRUE(prefs->HasKey(c.key));
+    }
+}
+
+// SQLite would start these afresh without a word and delete the orphan -wal.
+TEST_F(PreferencesTest, EmptyStoreOrOrphanWalIsLogged) {
+    SnapshotWithLiveWal(dir / "a", "alpha.", 50, 100);
+    const auto walBytes = eng::Files::ReadText(dir / "a" / "snap.db-wal");
+    const struct {
+        const char* name;
+        bool emptyStore;
+        bool wal;
+        const char* line;
+    } cases[] = {
+        {"zero-length store", true, false, "are empty"},
+        {"-wal with no store", false, true, "are missing but a write-ahead log is there"},
+        {"zero-length store with a -wal", true, true, "are empty but a write-ahead log is there"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* suffix : {"", "-wal", "-shm", ".corrupt-wal"}) fs::remove(Suffixed(file, suffix));
+        if (c.emptyStore) {
+            ASSERT_TRUE(eng::Files::WriteText(file, ""));
+        }
+        if (c.wal) fs::copy_file(dir / "a" / "snap.db-wal", Suffixed(file, "-wal"));
+        MemoryLogSink sink;
+        auto prefs = Preferences::Open(file);
+        ASSERT_NE(prefs, nullptr);
+        EXPECT_TRUE(sink.Contains(LogLevel::Warning, c.line));
+        EXPECT_FALSE(prefs->HasKey("alpha.1"));
+        if (c.wal) {
+            EXPECT_TRUE(sink.Contains("prefs.db.corrupt-wal"));
+            EXPECT_EQ(eng::Files::ReadText(Suffixed(file, ".corrupt-wal")), walBytes);
+        }
+    }
+
+    // A second orphan does not overwrite the first one kept aside.
+    fs::remove(file);
+    fs::remove(Suffixed(file, "-wal"));
+    ASSERT_TRUE(eng::Files::WriteText(Suffixed(file, "-wal"), "another log"));
+    ASSERT_NE(Preferences::Open(file), nullptr);
+    EXPECT_EQ(eng::Files::ReadText(Suffixed(file, ".corrupt-wal")), walBytes);
+    EXPECT_EQ(eng::Files::ReadText(Suffixed(file, ".corrupt.1-wal")), "another log");
+}
+
 TEST_F(PreferencesTest, UnopenableFileAnswersNull) {
     fs::create_directories(file);  // a folder where the file should be
     MemoryLogSink sink;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,70 @@ TEST_F(SceneTest, SiblingOrderAndReparenting) {
     EXPECT_FLOAT_EQ(b->transform().position().x, 21);
     p->transform().SetParent(&b->transform());
     EXPECT_EQ(p->transform().parent(), nullptr) << "a cycle is refused";
+}
+
+// Roots leave the list in any order (destroyed, reparented, moved) and the rest keep their order
+// and sibling indices; the list reads right between changes.
+TEST_F(SceneTest, RootOrderHoldsThroughRemovalsInAnyOrder) {
+    eng::Scene& scene = te.scenes().CreateScene("Roots");
+    te.scenes().SetActiveScene(&scene);
+    std::vector<eng::GameObject*> r;
+    for (int i = 0; i < 8; ++i) r.push_back(te.Create("r" + std::to_string(i)));
+    auto names = [&] {
+        std::string out;
+        for (eng::GameObject* g : scene.RootObjects()) out += g->name() + " ";
+        return out;
+    };
+    eng::Destroy(r[2]);
+    eng::Destroy(r[4]);
+    te.Step();
+    r[6]->transform().SetParent(&r[0]->transform());
+    EXPECT_EQ(names(), "r0 r1 r3 r5 r7 ");
+    EXPECT_EQ(r[5]->transform().GetSiblingIndex(), 3);
+    EXPECT_EQ(scene.Find("r7"), r[7]);
+
+    eng::DestroyImmediate(r[1]);
+    r[7]->transform().SetSiblingIndex(1);
+    EXPECT_EQ(names(), "r0 r7 r3 r5 ");
+    eng::DestroyImmediate(r[3]);
+    r[0]->transform().SetAsLastSibling();
+    EXPECT_EQ(names(), "r7 r5 r0 ");
+    EXPECT_EQ(r[0]->transform().GetSiblingIndex(), 2);
+    eng::DestroyImmediate(r[5]);
+    eng::DestroyImmediate(r[0]);
+    EXPECT_EQ(names(), "r7 ");
+    te.scenes().UnloadScene(&scene);
+}
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Removing a root costs the same wherever it sits, so tearing down four times as many roots takes
+// about four times as long (searching the list for each made it sixteen). CPU time, so a busy
+// machine does not skew the ratio.
+TEST_F(SceneTest, TearingDownManyRootsIsLinear) {
+    for (bool frontToBack : {false, true}) {
+        SCOPED_TRACE(frontToBack ? "destroyed front to back at the frame's end" : "scene unloaded");
+        auto teardown = [&](int count) {
+            eng::Scene& scene = te.scenes().CreateScene("Many");
+            te.scenes().SetActiveScene(&scene);
+            for (int i = 0; i < count; ++i) scene.CreateObject("root");
+            std::vector<eng::GameObject*> roots = scene.RootObjects();
+            const double start = CpuSeconds();
+            if (frontToBack) {
+                for (eng::GameObject* g : roots) eng::Destroy(g);
+                te.Step();
+                EXPECT_TRUE(scene.RootObjects().empty());
+            }
+            te.scenes().UnloadScene(&scene);
+            return CpuSeconds() - start;
+        };
+        const double small = teardown(25000), large = teardown(100000);
+        EXPECT_LT(large, 8 * small) << small << " s for 25,000 roots, " << large << " s for 100,000";
+    }
 }
 
 TEST_F(SceneTest, WorldTransformsCompose) {

@@ -74,6 +74,62 @@ TEST(HttpClientTest, StalledServerTimesOutOnlyWithATimeOut) {
     EXPECT_FALSE(unlimitedAnswered);
 }
 
+// A body past the bound fails the request, whether its length is declared, left open or hidden
+// by compression (counted after inflating).
+TEST(HttpClientTest, BodiesPastTheBoundFail) {
+    LocalHttpServer server;
+    eng::HttpClient client;
+    struct Case {
+        std::string path;
+        size_t limit;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"/bytes/1000", 1000, true},   {"/bytes/1001", 1000, false}, {"/chunked/1000", 1000, true},
+        {"/chunked/1001", 1000, false}, {"/gzip/1000", 1000, true},   {"/gzip/1001", 1000, false},
+        {"/gzip/" + std::to_string(eng::HttpRequest::kMaxBodyBytes + 1), eng::HttpRequest::kMaxBodyBytes, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        eng::HttpRequest req = Get(server.Url(c.path));
+        req.maxBodyBytes = c.limit;
+        std::optional<eng::HttpResponse> got;
+        client.Send(std::move(req), [&got](const eng::HttpResponse& r) { got = r; });
+        ASSERT_TRUE(client.PumpUntilIdle(10));
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->transportOk, c.ok) << got->error;
+        if (c.ok) {
+            EXPECT_EQ(got->body.size(), c.limit);
+        } else {
+            EXPECT_EQ(got->error, "the answer's body is larger than " + std::to_string(c.limit) + " bytes");
+            EXPECT_TRUE(got->body.empty());
+        }
+    }
+    EXPECT_EQ(eng::HttpRequest{}.maxBodyBytes, size_t(16) << 20);
+}
+
+// A headers-only request answers once the headers are in, without waiting for the body.
+TEST(HttpClientTest, HeadersOnlyAnswersWithoutTheBody) {
+    LocalHttpServer server;
+    eng::HttpClient client;
+    for (const char* path : {"/date-then-stall", "/ok"}) {
+        SCOPED_TRACE(path);
+        eng::HttpRequest req = Get(server.Url(path), 5);
+        req.headersOnly = true;
+        std::optional<eng::HttpResponse> got;
+        client.Send(std::move(req), [&got](const eng::HttpResponse& r) { got = r; });
+        ASSERT_TRUE(client.PumpUntilIdle(2));
+        ASSERT_TRUE(got);
+        EXPECT_TRUE(got->transportOk) << got->error;
+        EXPECT_EQ(got->status, 200);
+        EXPECT_TRUE(got->body.empty());
+    }
+    std::optional<eng::HttpResponse> whole;
+    client.Send(Get(server.Url("/date-then-stall"), 0.5), [&whole](const eng::HttpResponse& r) { whole = r; });
+    ASSERT_TRUE(client.PumpUntilIdle(3));
+    EXPECT_FALSE(whole->transportOk) << "without the option the body is waited for";
+}
+
 TEST(HttpClientTest, PostSendsTheBodyByteForByte) {
     LocalHttpServer server;
     eng::HttpClient client;
@@ -193,6 +249,14 @@ TEST_F(VoHttpClientTest, PostOfNonAsciiTextSendsItsUtf8Bytes) {
     ASSERT_TRUE(Wait());
     EXPECT_EQ(calls, (std::vector<std::string>{text + "|200"}));
     EXPECT_NE(server.LastRequestHead().find("Content-Type: text/plain; charset=utf-8"), std::string::npos);
+}
+
+TEST_F(VoHttpClientTest, GetHeadersAnswersWithoutTheBody) {
+    Client().GetHeaders(server.Url("/date-then-stall"),
+                        [this](const Vorlix::HttpGetSuccessResult& r) { calls.push_back(r.Header.at("date") + "|" + r.Data); },
+                        [this](const std::string& e) { calls.push_back("fail " + e); }, 5);
+    ASSERT_TRUE(Client().Transport().PumpUntilIdle(2));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Sun, 06 Nov 1994 08:49:37 GMT|"}));
 }
 
 TEST_F(VoHttpClientTest, BadAddressReportsThroughFail) {

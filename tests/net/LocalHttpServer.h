@@ -5,6 +5,10 @@
 //   /missing  404 with a body
 //   /stall    reads the request and never answers
 //   /echo     200 with the request body, byte for byte
+//   /bytes/N          200 with N bytes, their length declared
+//   /chunked/N        200 with N bytes in one chunk, no length declared
+//   /gzip/N           200 with N zero bytes gzip-compressed (a small declared length)
+//   /date-then-stall  200 with a Date header and a declared body that never arrives
 // It stops by itself when destroyed.
 
 #include <arpa/inet.h>
@@ -20,6 +24,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include <zlib.h>
 #include <vector>
 
 namespace nettest {
@@ -123,10 +129,38 @@ private:
             response = Response("200 OK", "", body);
         } else if (path == "/stall") {
             return;
+        } else if (path.rfind("/bytes/", 0) == 0) {
+            response = Response("200 OK", "", std::string(Count(path), 'x'));
+        } else if (path.rfind("/chunked/", 0) == 0) {
+            const size_t n = Count(path);
+            char size[32];
+            std::snprintf(size, sizeof size, "%zx", n);
+            response = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" + std::string(size) + "\r\n" +
+                       std::string(n, 'x') + "\r\n0\r\n\r\n";
+        } else if (path.rfind("/gzip/", 0) == 0) {
+            response = Response("200 OK", "Content-Encoding: gzip\r\n", Gzip(std::string(Count(path), '\0')));
+        } else if (path == "/date-then-stall") {
+            response = "HTTP/1.1 200 OK\r\nDate: Sun, 06 Nov 1994 08:49:37 GMT\r\nContent-Length: 100000\r\n\r\nonly this";
         } else {
             response = Response("500 Internal Server Error", "", "unknown path");
         }
         send(fd, response.data(), response.size(), MSG_NOSIGNAL);
+    }
+
+    static size_t Count(const std::string& path) { return size_t(std::strtoull(path.substr(path.rfind('/') + 1).c_str(), nullptr, 10)); }
+
+    static std::string Gzip(const std::string& data) {
+        z_stream z{};
+        deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+        std::string out(deflateBound(&z, uLong(data.size())), '\0');
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+        z.avail_in = uInt(data.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = uInt(out.size());
+        deflate(&z, Z_FINISH);
+        out.resize(z.total_out);
+        deflateEnd(&z);
+        return out;
     }
 
     static std::string Response(const std::string& status, const std::string& headers, const std::string& body) {

@@ -109,6 +109,15 @@ TEST_F(AppConfigTest, OverseasEditions) {
     }
 }
 
+// A value nested thousands deep before the next key used to overflow the stack while reading.
+TEST_F(AppConfigTest, DeeplyNestedAssetIsRefusedWithOneLine) {
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    std::string error;
+    EXPECT_FALSE(AppConfigAsset::Load(Write("deep.json", R"({"SPARE":)" + deep + R"(,"CHANNEL":11})"), &error));
+    EXPECT_EQ(error, "nested deeper than 512 levels");
+    EXPECT_TRUE(AppConfigAsset::Load(Write("fine.json", R"({"SPARE":)" + std::string(500, '[') + std::string(500, ']') + "}")));
+}
+
 TEST_F(AppConfigTest, UnknownChannelValuesAreNamedByNumber) {
     EXPECT_EQ(EnumName(AppChannel(11)), "GooglePlay");
     EXPECT_EQ(EnumName(AppChannel(99)), "99");

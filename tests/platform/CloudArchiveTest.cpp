@@ -65,16 +65,38 @@ TEST_F(CloudArchiveTest, AutoSyncTimeDefaultsToFive) {
     }
 }
 
-TEST_F(CloudArchiveTest, UnreadableStoredTextIsKeptAsideBeforeTheNextWrite) {
-    const std::string damaged = "{\"slot\":{\"Key\":\"slot\",\"Version\":";
-    Prefs().SetString(LocalHostCloudArchiveServer::kPrefsKey, damaged);
-    LocalHostCloudArchiveServer& server = LocalHostCloudArchiveServer::Instance();
-    server.StartServer(30);
-    EXPECT_EQ(Keys(server), R"({"KeyVersion":[]})");
-    EXPECT_TRUE(logs().Contains(eng::LogLevel::Error, "could not be read"));
-    server.SetData("slot", 1, "fresh");
-    EXPECT_EQ(Prefs().GetString(LocalHostCloudArchiveServer::kUnreadableKey, ""), damaged);
-    EXPECT_EQ(Stored(), R"({"slot":{"Key":"slot","Version":1,"Content":"fresh"}})");
+// Whatever cannot be read whole is copied aside before the next write replaces it; what can be
+// read is kept, and the game starts either way.
+TEST_F(CloudArchiveTest, DamagedStoredTextIsKeptAsideBeforeTheNextWrite) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        const char* keys;     // after the start
+        const char* logLine;  // the error at the start
+    };
+    const Case cases[] = {
+        {"cut short", "{\"slot\":{\"Key\":\"slot\",\"Version\":", R"({"KeyVersion":[]})", "could not be read; starting empty"},
+        {"nested too deep", "{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + ",\"b\":1}", R"({"KeyVersion":[]})",
+         "could not be read; starting empty"},
+        {"one bad record",
+         R"({"a":{"Key":"a","Version":1,"Content":"x"},"b":5,"c":{"Key":"c","Version":"v2","Content":"y"}})",
+         R"({"KeyVersion":[{"key":"a","version":1},{"key":"c","version":0}]})", "parts of the local cloud save could not be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().DeleteKey(LocalHostCloudArchiveServer::kUnreadableKey);
+        Prefs().SetString(LocalHostCloudArchiveServer::kPrefsKey, c.stored);
+        logs().Clear();
+        LocalHostCloudArchiveServer& server = LocalHostCloudArchiveServer::Instance();
+        server.StartServer(30);
+        EXPECT_EQ(Keys(server), c.keys);
+        EXPECT_TRUE(logs().Contains(eng::LogLevel::Error, c.logLine));
+        server.SetData("slot", 1, "fresh");
+        EXPECT_EQ(Prefs().GetString(LocalHostCloudArchiveServer::kUnreadableKey, ""), c.stored);
+        EXPECT_EQ(Data(server, "slot"), R"({"Key":"slot","Version":1,"Content":"fresh"})");
+    }
+    EXPECT_TRUE(logs().Contains(eng::LogLevel::Warning, "LocalHostCloudArchive: b: expected an object; the entry is skipped"));
+    EXPECT_TRUE(logs().Contains(eng::LogLevel::Warning, "LocalHostCloudArchive: c.Version: expected a whole number; left at its default"));
 }
 
 TEST_F(CloudArchiveTest, UseBeforeStartLoadsFirstSoNothingStoredIsLost) {

@@ -174,24 +174,22 @@ TEST_F(FacadeTest, SetInstanceNullForgetsOnlyTheReference) {
     EXPECT_NE(&VorlixSdk::Instance(), &first);
 }
 
-TEST_F(FacadeTest, DebugMarkerCountsOnlyInTheAppsOwnDataFolder) {
+// Android reads the marker from the app's own data folder only; the desktop build never does.
+TEST_F(FacadeTest, DebugMarkerCountsOnlyOnAndroidInTheAppsOwnDataFolder) {
     std::filesystem::path app = dataFolder / "a" / "b" / "c" / "d";
     std::filesystem::create_directories(app);
-    eng::SystemInfo::SetDataFolder(app);
     std::ofstream(dataFolder / VorlixSdk::kDebugMarkerFile) << "x";  // four levels above
+    EXPECT_FALSE(VorlixSdk::DebugMarkerFound(true, app));
+    std::ofstream(app / VorlixSdk::kDebugMarkerFile) << "x";
+    EXPECT_TRUE(VorlixSdk::DebugMarkerFound(true, app));
+    EXPECT_FALSE(VorlixSdk::DebugMarkerFound(false, app));
+
+    eng::SystemInfo::SetDataFolder(app);
     VorlixSdk::Instance();
-    EXPECT_FALSE(VorlixSdk::LOG_MODE);
+    EXPECT_FALSE(VorlixSdk::LOG_MODE) << "this build is not Android";
+    EXPECT_FALSE(logs().Contains("开启动态调试模式"));
     VorlixSdk::Log("quiet");
     EXPECT_FALSE(logs().Contains("[VORLIX_KELDA] quiet"));
-
-    engine.reset();
-    engine = std::make_unique<test::TestEngine>();
-    std::ofstream(app / VorlixSdk::kDebugMarkerFile) << "x";
-    VorlixSdk::Instance();
-    EXPECT_TRUE(VorlixSdk::LOG_MODE);
-    EXPECT_TRUE(logs().Contains("发现vorlixsdk_debug.bin or vorlixsdk_debug.txt 开启动态调试模式"));
-    VorlixSdk::Log("loud");
-    EXPECT_TRUE(logs().Contains("[VORLIX_KELDA] loud"));
 }
 
 // --- remote configuration ------------------------------------------------------------------------

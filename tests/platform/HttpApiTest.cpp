@@ -24,9 +24,10 @@ protected:
     void Script(std::vector<Answer> answers) {
         script.assign(answers.begin(), answers.end());
         HttpApi::SetHttpGet([this](const std::string& url, Action1<const HttpGetSuccessResult&> success, StringAction fail,
-                                   const HeaderPairs&, int timeOut) {
+                                   const HeaderPairs&, int timeOut, bool headersOnly) {
             asked.push_back(url);
             timeOuts.push_back(timeOut);
+            headersOnlyAsked.push_back(headersOnly);
             if (script.empty()) {
                 if (fail) fail("unscripted");
                 return;
@@ -54,6 +55,7 @@ protected:
     std::deque<Answer> script;
     std::vector<std::string> asked;
     std::vector<int> timeOuts;
+    std::vector<bool> headersOnlyAsked;
 };
 
 TEST_F(HttpApiTest, OverseasTimeComesFromTheFirstDateHeader) {
@@ -62,6 +64,7 @@ TEST_F(HttpApiTest, OverseasTimeComesFromTheFirstDateHeader) {
     EXPECT_EQ(Lookup(), "ip= s=784111777 ms=784111777000");
     EXPECT_EQ(asked, (std::vector<std::string>{HttpApi::OverseasEndpoints()[0], HttpApi::OverseasEndpoints()[1]}));
     EXPECT_EQ(timeOuts, (std::vector<int>{60, 60}));
+    EXPECT_EQ(headersOnlyAsked, (std::vector<bool>{true, true})) << "the public sites' pages are never downloaded";
 }
 
 TEST_F(HttpApiTest, OverseasEndpointFailuresEndWithTheLastError) {
@@ -100,6 +103,7 @@ TEST_F(HttpApiTest, DomesticEndpointsAreTriedInTurn) {
         EXPECT_EQ(Lookup(), c.result) << c.what;
         EXPECT_EQ(asked.size(), c.asked) << c.what;
     }
+    EXPECT_EQ(std::count(headersOnlyAsked.begin(), headersOnlyAsked.end(), true), 0) << "the bodies are the answers";
 }
 
 TEST_F(HttpApiTest, AddressIsCachedAfterOneDomesticAnswer) {

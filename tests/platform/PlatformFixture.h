@@ -61,13 +61,15 @@ protected:
         Vorlix::VorlixSdk::UserPropertyIsEnable = true;
         eng::NetworkReachability::SetProvider([] { return true; });
         Vorlix::BaseSdk::SetQuitHandler([this] { ++quits; });
-        Vorlix::HttpApi::SetHttpGet([](const std::string&, auto, Vorlix::StringAction fail, const Vorlix::HeaderPairs&, int) {
+        Vorlix::HttpApi::SetHttpGet([](const std::string&, auto, Vorlix::StringAction fail, const Vorlix::HeaderPairs&, int, bool) {
             if (fail) fail("offline");
         });
         Vorlix::HttpApi::ClearCacheIp();
         Vorlix::RegisterPlatformClasses(eng::ClassRegistry::Global());
         eng::ClassRegistry::Global().Remove(kGoogleClass);
         engine = std::make_unique<test::TestEngine>();
+        // The game registers the real Google Play channel; these tests bind fakes or nothing.
+        eng::ClassRegistry::Global().Remove(kGoogleClass);
     }
 
     void TearDown() override {

@@ -12,6 +12,7 @@
 #include "platform/VoJson.h"
 #include "platform/VoJsonObject.h"
 
+#include "engine/log/Log.h"
 #include "engine/time/WallClock.h"
 
 #include <gtest/gtest.h>
@@ -79,21 +80,72 @@ TEST(RecordsJson, ReadingIsDefensive) {
     ASSERT_TRUE(scores);
     EXPECT_EQ(scores->leaderboardCollection, LeaderboardCollection::Friends);
 
+    // Only text that is no JSON, or is nested past the bound, or a top level of the wrong kind
+    // fails the read as a whole.
     struct Bad {
-        const char* json;
-        const char* error;
+        std::string json;
+        std::string error;
     };
     const Bad bad[] = {
-        {R"({"productId":5})", "productId: expected text"},
-        {R"({"expireTime":"soon"})", "expireTime: expected a whole number"},
         {R"({"productId":"x")", "not valid JSON"},
         {R"([1])", "value: expected an object"},
+        {R"({"extra":)" + std::string(600, '[') + std::string(600, ']') + "}", "nested deeper than 512 levels"},
     };
     for (const Bad& b : bad) {
         std::string error;
         EXPECT_FALSE(VoJson::FromJson<SubscribeState>(b.json, &error)) << b.json;
         EXPECT_EQ(error, b.error) << b.json;
     }
+}
+
+// The Java side sends numbers for texts, whole-number floats for integers and nulls in lists: a
+// record keeps every field it can, and what it cannot keep is one warning naming record and key.
+TEST(RecordsJson, LenientReadingKeepsTheRestOfTheRecord) {
+    struct Case {
+        const char* json;
+        const char* expected;  // fields of the record as written back (a subset)
+        const char* warning;   // "" when nothing is left out
+    };
+    const Case cases[] = {
+        {R"({"id":"p","price":1.99})", R"({"id":"p","price":"1.99"})", ""},
+        {R"({"id":"p","price":199})", R"({"price":"199"})", ""},
+        {R"({"id":"p","type":1.0})", R"({"id":"p","type":1})", ""},
+        {R"({"offerTags":["a",null,"b"]})", R"({"offerTags":["a","b"]})", ""},
+        {R"({"id":"p","type":1.5})", R"({"id":"p","type":0})", "ProductInfo: type: expected a whole number; left at its default"},
+        {R"({"id":"p","type":1e10})", R"({"id":"p","type":0})", "ProductInfo: type: expected a whole number in range"},
+        {R"({"id":true,"name":"n"})", R"({"id":null,"name":"n"})", "ProductInfo: id: expected text; left at its default"},
+        {R"({"offerTags":["a",{"x":1},"b"],"price":"$1"})", R"({"offerTags":["a","b"],"price":"$1"})",
+         "ProductInfo: offerTags[1]: expected text; the item is skipped"},
+        {R"({"id":"p","subsOfferDetails":5})", R"({"id":"p","subsOfferDetails":[]})", "ProductInfo: subsOfferDetails: expected a list"},
+        {R"({"subsOfferDetails":[{"offerId":"o","pricingPhaseList":[{"price":"$1","billingCycleCount":"two"}]}]})",
+         R"({"subsOfferDetails":[{"offerId":"o","offerTags":[],"offerToken":null,"basePlanId":null,"pricingPhaseList":[{"price":"$1",)"
+         R"("priceCurrencyCode":null,"priceMicros":null,"billingPeriod":null,"billingCycleCount":0,"recurrenceMode":0}],)"
+         R"("installmentPlanDetails":null}]})",
+         "ProductInfo: subsOfferDetails[0].pricingPhaseList[0].billingCycleCount: expected a whole number; left at its default"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        eng::MemoryLogSink logs;
+        std::optional<ProductInfo> product = VoJson::FromJson<ProductInfo>(c.json);
+        ASSERT_TRUE(product);
+        const Json written = Json::parse(VoJson::ToJson(*product));
+        const Json expected = Json::parse(c.expected);
+        for (const auto& [key, value] : expected.items()) EXPECT_EQ(written[key], value) << key;
+        if (*c.warning) {
+            EXPECT_EQ(logs.Count(c.warning), 1u);
+            EXPECT_EQ(logs.Records().size(), 1u);
+        } else {
+            EXPECT_TRUE(logs.Records().empty());
+        }
+    }
+
+    // Expiries in milliseconds arrive as floats; a list of products loses only its bad item.
+    EXPECT_EQ(VoJson::FromJson<SubscribeState>(R"({"expireTime":1.7e12})")->expireTime, 1'700'000'000'000);
+    auto list = VoJson::FromJson<ProductInfoArray>(R"({"Products":[{"id":"a","price":1.99},null,7,{"id":"b","type":"x"}]})");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Products.size(), 2u);
+    EXPECT_EQ(list->Products[0].price, "1.99");
+    EXPECT_EQ(list->Products[1].id, "b");
 }
 
 TEST(RecordsJson, TextThatIsNotUtf8IsWrittenWithoutFailing) {

@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "tools/sfx/Biquad.h"
 #include "tools/sfx/Recipes.h"
@@ -50,6 +52,33 @@ sfx::Signal Finish(const sfx::Recipe& recipe) {
     return s;
 }
 
+// The keys of one sounds-list row that the check reads; a row of the wrong shape stops the check
+// with one line naming the file and the key.
+struct ListRow {
+    std::string name, address, kind;
+    std::optional<bool> loop;
+};
+
+std::optional<ListRow> ReadRow(const std::string& path, size_t index, const nlohmann::json& entry) {
+    auto fail = [&](const std::string& key, const char* why) {
+        fmt::print(stderr, "sfx: {}: [{}]{}: {}\n", path, index, key, why);
+        return std::nullopt;
+    };
+    if (!entry.is_object()) return fail("", "expected an object");
+    ListRow row;
+    for (auto [key, out] : {std::pair{"name", &row.name}, std::pair{"address", &row.address}, std::pair{"kind", &row.kind}}) {
+        auto it = entry.find(key);
+        if (it == entry.end()) continue;
+        if (!it->is_string()) return fail(std::string(".") + key, "expected text");
+        *out = it->get<std::string>();
+    }
+    if (auto it = entry.find("loop"); it != entry.end()) {
+        if (!it->is_boolean()) return fail(".loop", "expected true or false");
+        row.loop = it->get<bool>();
+    }
+    return row;
+}
+
 // Compares the sounds list with the recipes; prints every difference.
 bool CheckList(const std::string& path, const std::vector<sfx::Recipe>& recipes) {
     std::ifstream file(path);
@@ -66,8 +95,10 @@ bool CheckList(const std::string& path, const std::vector<sfx::Recipe>& recipes)
     for (const sfx::Recipe& r : recipes) byName[r.name] = &r;
     bool ok = true;
     std::set<std::string> listed;
-    for (const nlohmann::json& entry : list) {
-        const std::string name = entry.value("name", "");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::optional<ListRow> row = ReadRow(path, i, list[i]);
+        if (!row) return false;
+        const std::string& name = row->name;
         listed.insert(name);
         auto it = byName.find(name);
         if (it == byName.end()) {
@@ -77,8 +108,7 @@ bool CheckList(const std::string& path, const std::vector<sfx::Recipe>& recipes)
         }
         const sfx::Recipe& r = *it->second;
         const bool loop = r.seam != sfx::Seam::None;
-        if (entry.value("address", "") != "sounds/" + name || entry.value("loop", !loop) != loop ||
-            entry.value("kind", "") != (r.music ? "music" : "effect")) {
+        if (row->address != "sounds/" + name || row->loop != loop || row->kind != (r.music ? "music" : "effect")) {
             fmt::print(stderr, "sfx: {}: entry \"{}\" should have address \"sounds/{}\", loop {}, kind \"{}\"\n", path, name,
                        name, loop, r.music ? "music" : "effect");
             ok = false;

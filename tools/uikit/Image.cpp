@@ -62,6 +62,19 @@ bool Image::WritePng(const std::filesystem::path& path) const {
     return stbi_write_png(path.string().c_str(), width, height, 4, bytes.data(), width * 4) != 0;
 }
 
+void Image::Blit(const Image& src, int left, int top) {
+    for (int y = 0; y < src.height; ++y) {
+        const int ty = top + y;
+        if (ty < 0 || ty >= height) continue;
+        for (int x = 0; x < src.width; ++x) {
+            const int tx = left + x;
+            if (tx < 0 || tx >= width) continue;
+            pixels[static_cast<size_t>(ty) * static_cast<size_t>(width) + static_cast<size_t>(tx)] =
+                src.pixels[static_cast<size_t>(y) * static_cast<size_t>(src.width) + static_cast<size_t>(x)];
+        }
+    }
+}
+
 float RoundedBox(float x, float y, float cx, float cy, float hw, float hh, float radius) {
     const float qx = std::fabs(x - cx) - hw + radius;
     const float qy = std::fabs(y - cy) - hh + radius;

@@ -25,6 +25,9 @@ public:
     // Draws an alpha mask (one byte per pixel) at the given offset in the colour.
     void PaintMask(const std::vector<unsigned char>& mask, int maskWidth, int maskHeight, int left, int top, Rgba colour);
 
+    // Copies src over this picture with its top-left at (left, top); what falls outside is cut.
+    void Blit(const Image& src, int left, int top);
+
     bool WritePng(const std::filesystem::path& path) const;
 
 private:

@@ -8,11 +8,16 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "tools/uikit/Garage.h"
 #include "tools/uikit/IconFont.h"
 #include "tools/uikit/Image.h"
 
@@ -200,34 +205,163 @@ void Icon(Kit& kit, uikit::IconFont& font, const std::string& name, unsigned gly
     kit.Save(name, img, {});
 }
 
+// What the kit is drawn from, read and checked whole before anything is drawn.
+struct Style {
+    std::vector<int> panelRadii, buttonRadii;
+    int iconSize = 128;
+    struct IconSpec {
+        std::string name, image, style;
+        unsigned glyph = 0;
+    };
+    std::vector<IconSpec> icons;
+    std::vector<std::pair<std::string, std::string>> images;  // key, address
+};
+
+// Bounds that keep every image a sane size: a radius of 100000 would ask for gigabytes.
+constexpr int kMaxRadius = 256, kMaxRadii = 32, kMinIconSize = 16, kMaxIconSize = 1024;
+constexpr unsigned kMaxGlyph = 0x10FFFF;
+
+// The first bad value stops the tool with one line naming the file and the key.
+class StyleReader {
+public:
+    explicit StyleReader(std::string file) : file(std::move(file)) {}
+
+    std::optional<Style> Read(const nlohmann::json& j) {
+        if (!j.is_object()) return Fail("(top)", "expected an object with kit, images and icons");
+        const nlohmann::json* kit = Object(j, "kit");
+        const nlohmann::json* icons = Object(j, "icons");
+        const nlohmann::json* images = Object(j, "images");
+        if (!kit || !icons || !images) return std::nullopt;
+        Style style;
+        if (!Radii(*kit, "panelRadii", style.panelRadii) || !Radii(*kit, "buttonRadii", style.buttonRadii)) return std::nullopt;
+        if (auto it = kit->find("iconSize"); it != kit->end() && !Whole(*it, "kit.iconSize", kMinIconSize, kMaxIconSize, style.iconSize))
+            return std::nullopt;
+        for (const auto& [name, icon] : icons->items()) {
+            const std::string key = "icons." + name;
+            if (!icon.is_object()) return Fail(key, "expected an object");
+            Style::IconSpec spec{name, "", "plain", 0};
+            std::string glyph = "0";
+            if (!Text(icon, key + ".image", "image", spec.image) || !Text(icon, key + ".style", "style", spec.style) ||
+                !Text(icon, key + ".glyph", "glyph", glyph))
+                return std::nullopt;
+            if (glyph.empty() || glyph.size() > 6 || glyph.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+                return Fail(key + ".glyph", fmt::format("\"{}\" is not a hex code point", glyph));
+            spec.glyph = static_cast<unsigned>(std::stoul(glyph, nullptr, 16));
+            if (spec.glyph > kMaxGlyph) return Fail(key + ".glyph", fmt::format("{} is past the last code point", glyph));
+            style.icons.push_back(std::move(spec));
+        }
+        for (const auto& [key, address] : images->items()) {
+            if (!address.is_string()) return Fail("images." + key, "expected text");
+            style.images.emplace_back(key, address.get<std::string>());
+        }
+        return style;
+    }
+
+private:
+    std::nullopt_t Fail(const std::string& key, const std::string& why) const {
+        fmt::print(stderr, "uikit: {}: {}: {}\n", file, key, why);
+        return std::nullopt;
+    }
+
+    const nlohmann::json* Object(const nlohmann::json& j, const char* key) const {
+        auto it = j.find(key);
+        if (it == j.end() || !it->is_object()) {
+            Fail(key, "expected an object");
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    bool Whole(const nlohmann::json& v, const std::string& key, int low, int high, int& out) const {
+        if (!v.is_number_integer()) {
+            Fail(key, "expected a whole number");
+            return false;
+        }
+        const int64_t n = v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX : v.get<int64_t>();
+        if (n < low || n > high) {
+            Fail(key, fmt::format("{} is out of range ({} to {})", v.dump(), low, high));
+            return false;
+        }
+        out = static_cast<int>(n);
+        return true;
+    }
+
+    bool Radii(const nlohmann::json& kit, const char* name, std::vector<int>& out) const {
+        const std::string key = std::string("kit.") + name;
+        auto it = kit.find(name);
+        if (it == kit.end()) return true;
+        if (!it->is_array()) {
+            Fail(key, "expected a list of whole numbers");
+            return false;
+        }
+        if (it->size() > size_t(kMaxRadii)) {
+            Fail(key, fmt::format("{} radii, at most {}", it->size(), kMaxRadii));
+            return false;
+        }
+        for (size_t i = 0; i < it->size(); ++i) {
+            int r = 0;
+            if (!Whole((*it)[i], fmt::format("{}[{}]", key, i), 1, kMaxRadius, r)) return false;
+            out.push_back(r);
+        }
+        return true;
+    }
+
+    // A missing key keeps out as it is.
+    bool Text(const nlohmann::json& j, const std::string& key, const char* name, std::string& out) const {
+        auto it = j.find(name);
+        if (it == j.end()) return true;
+        if (!it->is_string()) {
+            Fail(key, "expected text");
+            return false;
+        }
+        out = it->get<std::string>();
+        return true;
+    }
+
+    std::string file;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string stylePath;
-    std::filesystem::path outDir;
+    std::string stylePath, motosPath, decalsPath;
+    std::filesystem::path outDir, garageDir;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         if (key == "--style")
             stylePath = argv[i + 1];
         else if (key == "--out")
             outDir = argv[i + 1];
+        else if (key == "--motos")
+            motosPath = argv[i + 1];
+        else if (key == "--decals")
+            decalsPath = argv[i + 1];
+        else if (key == "--garage-out")
+            garageDir = argv[i + 1];
     }
     if (stylePath.empty() || outDir.empty()) {
         fmt::print(stderr, "usage: uikit --style UiStyle.json --out DIR\n");
         return 2;
     }
     std::ifstream styleFile(stylePath);
-    const nlohmann::json style = nlohmann::json::parse(styleFile, nullptr, false);
-    if (!style.is_object() || !style.contains("kit") || !style.contains("icons") || !style.contains("images")) {
-        fmt::print(stderr, "uikit: {} is missing or lacks kit, images or icons\n", stylePath);
+    if (!styleFile) {
+        fmt::print(stderr, "uikit: cannot read the style {}\n", stylePath);
         return 1;
     }
+    // Parsing errors and numbers too large for a double alike: not valid JSON, never a throw.
+    const nlohmann::json json = nlohmann::json::parse(styleFile, nullptr, false);
+    if (json.is_discarded()) {
+        fmt::print(stderr, "uikit: {} is not valid JSON\n", stylePath);
+        return 1;
+    }
+    const std::optional<Style> style = StyleReader(stylePath).Read(json);
+    if (!style) return 1;
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
     Kit kit{outDir, {}, true};
 
-    for (int r : style["kit"].value("panelRadii", std::vector<int>{})) Panels(kit, r);
-    for (int r : style["kit"].value("buttonRadii", std::vector<int>{})) Buttons(kit, r);
+    for (int r : style->panelRadii) Panels(kit, r);
+    for (int r : style->buttonRadii) Buttons(kit, r);
     Shapes(kit);
 
     uikit::IconFont font(ICON_FONT_PATH);
@@ -235,24 +369,22 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "uikit: cannot open the icon font {}\n", ICON_FONT_PATH);
         return 1;
     }
-    const int iconSize = style["kit"].value("iconSize", 128);
-    for (const auto& [name, icon] : style["icons"].items()) {
-        const std::string image = icon.value("image", "");
-        if (image != "ui/icon_" + name) {
-            fmt::print(stderr, "uikit: icon \"{}\" should name the image \"ui/icon_{}\", not \"{}\"\n", name, name, image);
+    for (const Style::IconSpec& icon : style->icons) {
+        if (icon.image != "ui/icon_" + icon.name) {
+            fmt::print(stderr, "uikit: icon \"{}\" should name the image \"ui/icon_{}\", not \"{}\"\n", icon.name, icon.name, icon.image);
             kit.ok = false;
             continue;
         }
-        const unsigned glyph = static_cast<unsigned>(std::stoul(icon.value("glyph", "0"), nullptr, 16));
-        Icon(kit, font, "icon_" + name, glyph, icon.value("style", "plain"), iconSize);
+        Icon(kit, font, "icon_" + icon.name, icon.glyph, icon.style, style->iconSize);
     }
-    for (const auto& [key, address] : style["images"].items()) {
-        if (!kit.written.count(address.get<std::string>())) {
-            fmt::print(stderr, "uikit: images.{} names \"{}\", which the kit does not make\n", key, address.get<std::string>());
+    for (const auto& [key, address] : style->images) {
+        if (!kit.written.count(address)) {
+            fmt::print(stderr, "uikit: images.{} names \"{}\", which the kit does not make\n", key, address);
             kit.ok = false;
         }
     }
     if (!kit.ok) return 1;
     fmt::print("uikit: {} images\n", kit.written.size());
+    if (!garageDir.empty() && !uikit::DrawGarage(motosPath, decalsPath, garageDir)) return 1;
     return 0;
 }

@@ -1,0 +1,5 @@
+#include "data/MotoDecalsExcelData.h"
+
+void MotoDecalsExcelItem::Read(TableReader& r) {
+    r.Read("img", img);
+}

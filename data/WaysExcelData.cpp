@@ -1,0 +1,5 @@
+#include "data/WaysExcelData.h"
+
+void WaysExcelItem::Read(TableReader& r) {
+    r.Read("value", value);
+}
