@@ -34,8 +34,12 @@ int main(int argc, char** argv) {
     // The command line's channel wins over the settings asset's.
     Vorlix::VorlixSdk::SetChannelOverride(options.channel);
     eng::Application app(options);
-    app.onBoot = [](eng::Engine& engine) {
+    const bool channelGiven = options.channel.has_value();
+    app.onBoot = [channelGiven](eng::Engine& engine) {
         game::RegisterGame(engine);
+        // A channel named on the command line is bound on the first frame, so its start (the
+        // Java side's, on channel 11) and any failure show at once.
+        if (channelGiven) engine.Post([] { Vorlix::VorlixSdk::Instance(); });
         // The platform's fallback toast draws in the immediate-mode GUI frame.
         eng::ImGuiLayer::AddDrawCallback([] {
             if (Vorlix::ToastGUI* toast = Vorlix::ToastGUI::Existing()) toast->OnGUI();

@@ -1,5 +1,9 @@
 #include "fuzz/FuzzEntries.h"
 
+#include "android/PlayAssetDeliveryPaths.h"
+#include "android/QarnGoogleSdk.h"
+#include "android/QarnPayload.h"
+#include "android/TokenMask.h"
 #include "core/Debugger.h"
 #include "data/ComConstant.h"
 #include "data/CoreSoConfig.h"
@@ -284,6 +288,51 @@ std::vector<std::string> RemoteConfigSeeds() {
     return {remotesamples::kFullAnswer, R"({"version":3,"rc_crash":"1|5|2","rc_is_level":"12|1.5|60|2|1"})"};
 }
 
+// The Java side's message payloads: the first byte picks the reader.
+Outcome RunJavaMessages(std::string_view input) {
+    if (input.empty()) return Refused("no reader selector");
+    const std::string text(input.substr(1));
+    std::string error;
+    switch (uint8_t(input[0]) % 5) {
+        case 0: {
+            auto payload = Vorlix::QarnPayload::Read(text, error);
+            if (!payload) return Refused(error);
+            for (const char* key : {"state", "productId", "token", "code", "data", "eventType"}) {
+                (void)payload->Text(key);
+                (void)payload->Flag(key);
+                (void)payload->Int(key);
+            }
+            return {true, {}};
+        }
+        case 1:
+            if (!Vorlix::PlayAssetDeliveryPaths::PackNameOf(text)) return Refused("no packName= part");
+            return {true, {}};
+        case 2: {
+            const std::string masked = Vorlix::MaskTokens(text);
+            if (masked.size() > text.size() + 3 * std::count(text.begin(), text.end(), ':') + 3) return Refused("mask grew the text");
+            return {true, {}};
+        }
+        case 3:
+            if (Vorlix::QarnGoogleSdk::ParseCrossList(text).empty()) return Refused("no cross-promotion entries");
+            return {true, {}};
+        default:
+            if (!Vorlix::VoJson::FromJson<Vorlix::TopScoresLoadResult>(text, &error)) return Refused(error.empty() ? "unreadable" : error);
+            return {true, {}};
+    }
+}
+
+std::vector<std::string> JavaMessageSeeds() {
+    return {
+        std::string(1, char(0)) + R"({"state":"TRUE","productId":"gems","cpOrderId":"o1","token":"t","code":"0","msg":""})",
+        std::string(1, char(0)) + R"({"adType":"reward","eventType":"onAdReward","adId":"revive"})",
+        std::string(1, char(1)) + "{status=4, packName=pad_city}",
+        std::string(1, char(2)) + R"(pay("{\"offerToken\":\"abc\",\"token\":\"x\"}") {"token":"a\"b"})",
+        std::string(1, char(3)) +
+            R"([{"game_type":"t","game_name":"n","game_package":"p","game_pic":"u","game_text":"d","game_install":1,"game_weight":7}])",
+        std::string(1, char(4)) + R"({"code":8005,"leaderboardId":"best","span":1,"leaderboardCollection":0,"infos":[{"rank":"1"}]})",
+    };
+}
+
 // The harness of a fuzz target: booted once, kept for the process.
 struct Host {
     std::unique_ptr<eng::Engine> engine;
@@ -313,6 +362,7 @@ const std::vector<Entry>& Entries() {
         {"records", &RunRecords, &RecordSeeds},
         {"section", &RunSection, &SectionSeeds},
         {"remoteconfig", &RunRemoteConfig, &RemoteConfigSeeds},
+        {"javamessages", &RunJavaMessages, &JavaMessageSeeds},
     };
     return entries;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "platform/PlatformRegistry.h"
+#include "android/AndroidRegistry.h"
 #include "engine/reflect/ComponentRegistry.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterGame(eng::Engine& engine) {
     RegisterCoreUi(registry);
     RegisterData(engine.Assets());
     Vorlix::RegisterPlatform(registry, eng::ClassRegistry::Global());
+    Vorlix::RegisterAndroid(registry, eng::ClassRegistry::Global());
 }
 
 }  // namespace game

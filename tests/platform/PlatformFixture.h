@@ -68,6 +68,8 @@ protected:
         Vorlix::RegisterPlatformClasses(eng::ClassRegistry::Global());
         eng::ClassRegistry::Global().Remove(kGoogleClass);
         engine = std::make_unique<test::TestEngine>();
+        // The game registers the real Google Play channel; these tests bind fakes or nothing.
+        eng::ClassRegistry::Global().Remove(kGoogleClass);
     }
 
     void TearDown() override {

@@ -34,7 +34,8 @@ public final class DesktopHost {
     /**
      * Scripts a method's outcome: "login" fail; "pay" fail or cancel; a flag method "false";
      * "showRewardAd" and the other shows skip or fail; "getNetworkType" the word to answer;
-     * "reqProductInfo" or "reqSubStatus" fail; an empty outcome removes the script.
+     * "reqProductInfo" or "reqSubStatus" fail; any method "throw" (the call raises); an empty
+     * outcome removes the script.
      */
     public static synchronized void script(String method, String outcome) {
         if (outcome == null || outcome.isEmpty()) outcomes.remove(method);
@@ -53,6 +54,11 @@ public final class DesktopHost {
     /** What the activity's asset listing answers for a folder, as a JSON array text. */
     public static synchronized void setAssetListing(String dir, String jsonArray) {
         assetListings.put(dir, jsonArray);
+    }
+
+    /** Sends count copies of a message to the receiver within this call (load runs). */
+    public static void repeat(int count, String method, String message) {
+        for (int i = 0; i < count; i++) send(method, message);
     }
 
     /** The calls so far, as a JSON array of {"method": name, "args": [...]}. */
@@ -75,6 +81,7 @@ public final class DesktopHost {
             else list.append(a);
         }
         calls.add(Json.object().put("method", method).raw("args", list + "]").toString());
+        if ("throw".equals(outcomes.get(method))) throw new IllegalStateException("scripted failure of " + method);
     }
 
     public static synchronized String outcome(String method) {
