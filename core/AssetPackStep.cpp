@@ -4,9 +4,9 @@
 #include "platform/M_Sdk.h"
 #include "platform/VorlixSdk.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
-#include <algorithm>
 #include <utility>
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Debugger.h"
+#include "data/RemoteConfigManager.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/text/TextFormat.h"
@@ -44,14 +45,15 @@ bool PlayerDataStore::ReadSection(const char* key, T& record) {
     if (!Prefs().HasKey(key)) return false;
     std::string text = Prefs().GetString(key);
     SaveJson::Issues issues;
+    std::string error;
     T read;
-    bool parsed = SaveJson::FromText(text, read, issues);
+    bool parsed = SaveJson::FromText(text, read, issues, &error);
     if (!parsed || !issues.empty()) {
         // Whatever was wrong, the stored text survives for a later look.
         Prefs().SetString(std::string(key) + "_corrupt", text);
         if (!parsed) {
-            eng::Log::Error(kTag, "section \"{}\" does not parse; kept under \"{}_corrupt\", a new record replaces it", key,
-                            key);
+            eng::Log::Error(kTag, "section \"{}\" does not parse ({}); kept under \"{}_corrupt\", a new record replaces it",
+                            key, error, key);
             return false;
         }
         eng::Log::Error(kTag, "section \"{}\": defaults kept for {}; the text is kept under \"{}_corrupt\"", key,
@@ -159,7 +161,9 @@ void PlayerDataStore::CheckDailyLogin() {
     Save(SaveSectionNames::PLAYER);
 }
 
-void PlayerDataStore::AdjustNoviceBand(bool won) { AdjustNoviceBand(won, {}); }
+void PlayerDataStore::AdjustNoviceBand(bool won) {
+    AdjustNoviceBand(won, RemoteConfigManager::Instance().configs.rc_metauser);
+}
 
 void PlayerDataStore::AdjustNoviceBand(bool won, const std::vector<float>& metauser) {
     if (!DCommon || !DPlayer) return;

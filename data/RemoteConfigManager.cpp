@@ -2,6 +2,8 @@
 
 #include "core/CommonUtils.h"
 #include "core/Debugger.h"
+#include "data/D_Player.h"
+#include "data/PlayerDataStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/text/TextFormat.h"
 #include "platform/VorlixSdk.h"
@@ -287,6 +289,11 @@ void RemoteConfigManager::FixGroup() {
         prefs.Save();
     }
     Debugger::Log(fmt::format("  云控版本={}", configs.ykver));
+}
+
+bool RemoteConfigManager::IsNormalUnlocked() const {
+    const D_Player* player = PlayerDataStore::HasInstance() ? PlayerDataStore::Instance().DPlayer.get() : nullptr;
+    return IsNormalUnlocked(player ? player->currentTimeTrailLevel : 0, player ? player->currentBossLevel : 0);
 }
 
 bool RemoteConfigManager::IsNormalUnlocked(int timeTrailLevel, int bossLevel) const {

@@ -40,7 +40,9 @@ public:
     bool IsGroup3() const { return configs.ykver == 3; }
     bool IsGroup4() const { return configs.ykver == 4; }
     // Career mode is open: always outside groups 2 and 3; there only once rc_normal switches it on
-    // and the group's mode level (time trial in 2, boss in 3) reaches rc_normal[1].
+    // and the group's mode level (time trial in 2, boss in 3) reaches rc_normal[1]. The levels are
+    // the player's; before the records are loaded they count as 0.
+    bool IsNormalUnlocked() const;
     bool IsNormalUnlocked(int timeTrailLevel, int bossLevel) const;
 
     // "id|distance|timer|cd|cdMin" entries joined by ","; other entries are skipped, a later id

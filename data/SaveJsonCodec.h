@@ -18,6 +18,7 @@
 // skipped, a missing one keeps its value; a member of the wrong kind keeps its value too and is
 // named in `issues`; a list element or map entry of the wrong kind is dropped and named.
 
+#include "engine/asset/JsonRead.h"
 #include "engine/text/TextFormat.h"
 
 #include <nlohmann/json.hpp>
@@ -254,12 +255,20 @@ std::string ToText(const T& record) {
     return Codec<T>::Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// False when the text is not a JSON object (record untouched); true otherwise, with `issues`
-// naming what kept its value.
+// False when the text is not a JSON object (record untouched, the reason in error); true
+// otherwise, with `issues` naming what kept its value.
 template <Record T>
-bool FromText(std::string_view text, T& record, Issues& issues) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return false;
+bool FromText(std::string_view text, T& record, Issues& issues, std::string* error = nullptr) {
+    Json j;
+    std::string why;
+    if (!eng::ParseJson(text, "section", j, why)) {
+        if (error) *error = std::move(why);
+        return false;
+    }
+    if (!j.is_object()) {
+        if (error) *error = "section: not a JSON object";
+        return false;
+    }
     Codec<T>::Read(j, record, issues, "");
     return true;
 }

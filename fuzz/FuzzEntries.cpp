@@ -4,7 +4,14 @@
 #include "android/QarnGoogleSdk.h"
 #include "android/QarnPayload.h"
 #include "android/TokenMask.h"
+#include "core/Debugger.h"
+#include "data/ComConstant.h"
+#include "data/CoreSoConfig.h"
 #include "data/MultilingualExcelData.h"
+#include "data/NoviceGuide_SO.h"
+#include "data/PlayerDataStore.h"
+#include "data/PoliceRoleTips_SO.h"
+#include "data/RemoteConfigManager.h"
 #include "data/SoundsConfig.h"
 #include "engine/app/EngineModules.h"
 #include "engine/asset/JsonRead.h"
@@ -12,6 +19,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -28,9 +36,12 @@
 #include "platform/ServerInfo.h"
 #include "platform/SubscribeState.h"
 #include "platform/VoJson.h"
+#include "tests/data/RemoteAnswerSamples.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 namespace fuzz {
@@ -117,6 +128,27 @@ Outcome RunTexts(std::string_view input) {
     return RunJsonAsset(input, [](const nlohmann::json& doc) { MultilingualExcelData::FromJson(doc, "fuzz.json"); });
 }
 
+// Every table type and every configuration asset that names no other file reads the document.
+Outcome RunTables(std::string_view input) {
+    return RunJsonAsset(input, [](const nlohmann::json& doc) {
+        TableFromJson<CareerLevelExcelData>(doc, "fuzz.json");
+        TableFromJson<CareerLevel_eExcelData>(doc, "fuzz.json");
+        TableFromJson<MotorPropertiesExcelData>(doc, "fuzz.json");
+        TableFromJson<TemplateExcelData>(doc, "fuzz.json");
+        TableFromJson<TerrainLotExcelData>(doc, "fuzz.json");
+        TableFromJson<TrafficCarExcelData>(doc, "fuzz.json");
+        TableFromJson<WaysExcelData>(doc, "fuzz.json");
+        TableFromJson<BuffExcelData>(doc, "fuzz.json");
+        TableFromJson<MotoHandsExcelData>(doc, "fuzz.json");
+        TableFromJson<MotoDecalsExcelData>(doc, "fuzz.json");
+        ComConstant::FromJson(doc, "fuzz.json");
+        GameTotal_SO::FromJson(doc, "fuzz.json")->BuildPoliceSpeedIndex();
+        Weathers_SO::FromJson(doc, "fuzz.json");
+        NoviceGuide_SO::FromJson(doc, "fuzz.json")->GetStep(14);
+        PoliceRoleTips_SO::FromJson(doc, "fuzz.json");
+    });
+}
+
 Outcome RunSettings(std::string_view input) {
     Vorlix::Json doc;
     std::string error;
@@ -174,6 +206,86 @@ std::vector<std::string> RecordSeeds() {
     std::vector<std::string> out;
     for (size_t i = 0; i < kRecordCount; ++i) out.push_back(std::string(1, char(i)) + kRecords[i].sample());
     return out;
+}
+
+// The save sections as the store reads them at start-up: the first byte picks the section, the
+// rest is its stored text. Whatever the text, the store must end with a record that saves and
+// reads back whole.
+struct SectionReader {
+    const char* key;
+    void (PlayerDataStore::*load)();
+    bool (*usable)(const PlayerDataStore&);
+};
+template <class T>
+bool ReadsBackWhole(const T* record) {
+    if (!record) return false;
+    T back;
+    SaveJson::Issues issues;
+    return SaveJson::FromText(SaveJson::ToText(*record), back, issues) && issues.empty();
+}
+const SectionReader kSections[] = {
+    {SaveSectionNames::COMMON, &PlayerDataStore::LoadCommon,
+     [](const PlayerDataStore& s) { return ReadsBackWhole(s.DCommon.get()) && s.DCommon->signInData.has_value(); }},
+    {SaveSectionNames::PLAYER, &PlayerDataStore::LoadPlayer,
+     [](const PlayerDataStore& s) { return ReadsBackWhole(s.DPlayer.get()); }},
+    {SaveSectionNames::GUIDE, &PlayerDataStore::LoadGuide,
+     [](const PlayerDataStore& s) { return ReadsBackWhole(s.DNoviceGuide.get()); }},
+};
+
+Outcome RunSection(std::string_view input) {
+    if (input.empty()) return Refused("no section selector");
+    const SectionReader& reader = kSections[uint8_t(input[0]) % std::size(kSections)];
+    const std::string text(input.substr(1));
+    const bool logs = Debugger::logEnabled;
+    Debugger::logEnabled = false;
+    eng::Preferences::Current().SetString(reader.key, text);
+    PlayerDataStore& store = PlayerDataStore::Instance();
+    (store.*reader.load)();
+    Debugger::logEnabled = logs;
+    // A record the game cannot save whole is a fault, not a refusal.
+    if (!reader.usable(store)) std::abort();
+    D_Player probe;
+    SaveJson::Issues issues;
+    std::string error;
+    if (!SaveJson::FromText(text, probe, issues, &error)) return Refused(error);
+    return {true, {}};
+}
+
+std::vector<std::string> SectionSeeds() {
+    D_Player p;
+    p.namer = "rider";
+    p.coin = 123456;
+    for (int id = 0; id < 12; ++id) p.motos.push_back(MotosData{id, id % 6, 12.5f, 200, "#a1b2c3", {id, -1, 3, -1}});
+    p.motoHands = {0, 1, 2};
+    for (int lv = 0; lv < 20; ++lv) p.unlockCareerLevel.push_back({lv, 1000.5f * float(lv), lv % 2 == 0});
+    p.careerLevelCompleted = {{19, 2}, {20, 0}};
+    D_Common c;
+    c.signInData = SignInData{3, 1798588800, 4};
+    for (int lv = 0; lv < 4; ++lv) {
+        DynamicLevelData& d = c.dynamicLevelDatas[lv];
+        d.levelId = lv;
+        d.levelDistance = 2.25f;
+        d.roads = {100, 101, 102};
+        d.aiCar = {0, 1, 2, 3};
+    }
+    c.waysIndexFlag = {{1, 2}, {4, 0}};
+    D_NoviceGuide g;
+    g.step4 = true;
+    return {std::string(1, '\0') + SaveJson::ToText(c), std::string(1, '\1') + SaveJson::ToText(p),
+            std::string(1, '\2') + SaveJson::ToText(g), std::string(1, '\1') + SaveJson::ToText(D_Player{})};
+}
+
+// A remote configuration answer on a fresh install, so no cached text stands in for it.
+Outcome RunRemoteConfig(std::string_view input) {
+    eng::Preferences::Current().DeleteAll();
+    RemoteConfigManager& manager = RemoteConfigManager::Instance();
+    manager.OnConfigReceived(std::string(input));
+    if (RemoteConfigManager::isOperation != 1) return Refused("empty or unreadable answer; the defaults serve");
+    return {true, {}};
+}
+
+std::vector<std::string> RemoteConfigSeeds() {
+    return {remotesamples::kFullAnswer, R"({"version":3,"rc_crash":"1|5|2","rc_is_level":"12|1.5|60|2|1"})"};
 }
 
 // The Java side's message payloads: the first byte picks the reader.
@@ -245,8 +357,11 @@ const std::vector<Entry>& Entries() {
         {"scene", &RunScene, [] { return FilesUnder({"scenes"}); }},
         {"sounds", &RunSounds, [] { return FileSeeds("config/SoundList.json"); }},
         {"texts", &RunTexts, [] { return FileSeeds("config/ExcelData/MultilingualExcelData.json"); }},
+        {"tables", &RunTables, [] { return FilesUnder({"config/ExcelData", "config/SORes"}); }},
         {"settings", &RunSettings, [] { return FileSeeds("config/AppConfig.json"); }},
         {"records", &RunRecords, &RecordSeeds},
+        {"section", &RunSection, &SectionSeeds},
+        {"remoteconfig", &RunRemoteConfig, &RemoteConfigSeeds},
         {"javamessages", &RunJavaMessages, &JavaMessageSeeds},
     };
     return entries;

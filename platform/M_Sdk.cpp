@@ -1,19 +1,19 @@
 #include "platform/M_Sdk.h"
 
+#include "core/AssetPackStep.h"
 #include "core/CommonUtils.h"
 #include "core/Debugger.h"
 #include "core/DelayTimer.h"
 #include "core/EventBus.h"
 #include "core/EventNames.h"
 #include "core/GameStarter.h"
+#include "core/ProcessQueue.h"
 #include "core/Trel_GM.h"
+#include "core/UIManager.h"
 #include "data/ComConstant.h"
 #include "data/M_Excel.h"
 #include "data/PlayerDataStore.h"
 #include "data/RemoteConfigManager.h"
-#include "core/ProcessQueue.h"
-#include "core/AssetPackStep.h"
-#include "core/UIManager.h"
 #include "platform/AppConfig.h"
 #include "platform/VorlixSdk.h"
 #include "platform/VorlixSdkPayResult.h"
@@ -23,7 +23,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cctype>
 #include <utility>
 

@@ -188,15 +188,18 @@ struct Preferences::State {
 
 namespace {
 
-// "<file>.corrupt", or "<file>.corrupt.N" when an older one is already there.
+fs::path WithSuffix(const fs::path& file, const char* suffix) {
+    fs::path p = file;
+    p += suffix;
+    return p;
+}
+
+// "<file>.corrupt", or "<file>.corrupt.N" when an older one (or its -wal) is already there.
 fs::path AsideName(const fs::path& file) {
     std::error_code ec;
-    fs::path aside = file;
-    aside += ".corrupt";
-    for (int n = 1; fs::exists(aside, ec); ++n) {
-        aside = file;
-        aside += ".corrupt." + std::to_string(n);
-    }
+    auto taken = [&ec](const fs::path& p) { return fs::exists(p, ec) || fs::exists(WithSuffix(p, "-wal"), ec); };
+    fs::path aside = WithSuffix(file, ".corrupt");
+    for (int n = 1; taken(aside); ++n) aside = WithSuffix(file, (".corrupt." + std::to_string(n)).c_str());
     return aside;
 }
 
@@ -210,26 +213,15 @@ bool MoveAside(const fs::path& file, fs::path& aside) {
         return false;
     }
     for (const char* suffix : {"-wal", "-journal"}) {
-        fs::path from = file;
-        from += suffix;
-        fs::path to = aside;
-        to += suffix;
-        if (fs::exists(from, ec)) fs::rename(from, to, ec);
+        fs::path from = WithSuffix(file, suffix);
+        if (fs::exists(from, ec)) fs::rename(from, WithSuffix(aside, suffix), ec);
         if (ec) {
             Log::Error("Prefs", "cannot move {} aside: {}", from.string(), ec.message());
             return false;
         }
     }
-    fs::path shm = file;
-    shm += "-shm";
-    fs::remove(shm, ec);
+    fs::remove(WithSuffix(file, "-shm"), ec);
     return true;
-}
-
-fs::path WithSuffix(const fs::path& file, const char* suffix) {
-    fs::path p = file;
-    p += suffix;
-    return p;
 }
 
 // SQLite quietly deletes a -wal beside a missing or empty store, and quietly begins an empty store
@@ -275,8 +267,9 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& file) {
         state->file = file;
         fs::path aside;
         if (!MoveAside(file, aside)) return nullptr;
-        Log::Error("Prefs", "preferences {} are damaged ({}); kept as {} and starting afresh", file.string(), why,
-                   aside.string());
+        const char* withWal = fs::exists(WithSuffix(aside, "-wal"), ec) ? " with its -wal" : "";
+        Log::Error("Prefs", "preferences {} are damaged ({}); kept as {}{} and starting afresh", file.string(), why,
+                   aside.string(), withWal);
         result = state->OpenFile();
     }
     if (result != OpenResult::Ok) {

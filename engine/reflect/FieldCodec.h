@@ -86,6 +86,24 @@ inline int64_t JsonIndex(const nlohmann::json& j) {
     return -1;
 }
 
+// An optional member read leniently: the fallback when j is no object, the key is missing, or its
+// value is of another kind or out of range (nlohmann's value() throws on those).
+template <class T>
+T MemberOr(const nlohmann::json& j, const char* key, T fallback) {
+    if (!j.is_object()) return fallback;
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if constexpr (std::is_same_v<T, std::string>) {
+        return it->is_string() ? it->template get<std::string>() : fallback;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return it->is_boolean() ? it->template get<bool>() : fallback;
+    } else {
+        T v = fallback;
+        std::string err;
+        return ReadNumber(*it, v, err) ? v : fallback;
+    }
+}
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static bool Read(const nlohmann::json& j, T& out, FieldContext&, std::string& err) { return ReadNumber(j, out, err); }

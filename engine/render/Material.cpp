@@ -71,7 +71,11 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& j, const std:
         return nullptr;
     }
     std::shared_ptr<Shader> shader;
-    std::string shaderName = j.value("shader", "Lit");
+    if (j.contains("shader") && !j["shader"].is_string()) {
+        error = "shader: expected a shader name";
+        return nullptr;
+    }
+    std::string shaderName = MemberOr<std::string>(j, "shader", "Lit");
     shader = ShaderLibrary::Find(shaderName);
     if (!shader && Engine::Exists()) shader = Engine::Current().Assets().LoadNow<Shader>(shaderName);
     if (!shader) {

@@ -454,12 +454,14 @@ float Num(const nlohmann::json& part, const char* key, float fallback) {
     return it != part.end() && ReadNumber(*it, v, e) ? v : fallback;
 }
 
+constexpr int kMaxMeshCount = 256;
+
 bool AddPart(MeshBuilder& b, const nlohmann::json& part, std::string& error) {
     if (!part.is_object()) {
         error = "a part must be an object";
         return false;
     }
-    std::string shape = part.value("shape", "");
+    std::string shape = MemberOr<std::string>(part, "shape", "");
     Vec3 pos{0, 0, 0}, rot{0, 0, 0}, size{1, 1, 1};
     if (!ReadVec(part, "position", &pos.x, 3, error) || !ReadVec(part, "rotation", &rot.x, 3, error) ||
         !ReadVec(part, "size", &size.x, 3, error))
@@ -474,13 +476,27 @@ bool AddPart(MeshBuilder& b, const nlohmann::json& part, std::string& error) {
         }
         b.SetColor(c);
     }
-    if (part.value("submesh", false)) b.BeginSubMesh();
+    if (MemberOr(part, "submesh", false)) b.BeginSubMesh();
     b.SetTransform(glm::translate(Mat4(1.0f), pos) * glm::mat4_cast(math::Euler(rot)));
     Axis axis = Axis::Y;
-    std::string axisName = part.value("axis", "y");
+    std::string axisName = MemberOr<std::string>(part, "axis", "y");
     if (axisName == "x") axis = Axis::X;
     else if (axisName == "z") axis = Axis::Z;
-    int segments = int(Num(part, "segments", 2));
+    // Counts of sides, rings and cells: each is bounded, since the mesh grows with their product.
+    int counts[7] = {};
+    const char* const countKeys[7] = {"segments", "sides", "rings", "sectors", "cellsX", "cellsZ", "cellsAcross"};
+    const int countDefaults[7] = {2, 12, 6, 10, 1, 1, 1};
+    for (int i = 0; i < 7; ++i) {
+        counts[i] = countDefaults[i];
+        auto it = part.find(countKeys[i]);
+        if (it == part.end()) continue;
+        std::string e;
+        if (!ReadNumber(*it, counts[i], e) || counts[i] < 0 || counts[i] > kMaxMeshCount) {
+            error = std::string(countKeys[i]) + ": expected a count from 0 to " + std::to_string(kMaxMeshCount);
+            return false;
+        }
+    }
+    const int segments = counts[0];
     if (shape == "box") {
         b.Box({0, 0, 0}, size);
     } else if (shape == "roundedBox") {
@@ -488,11 +504,11 @@ bool AddPart(MeshBuilder& b, const nlohmann::json& part, std::string& error) {
     } else if (shape == "cylinder" || shape == "cone") {
         float radius = Num(part, "radius", 0.5f);
         float top = shape == "cone" ? Num(part, "radiusTop", 0.0f) : Num(part, "radiusTop", -1.0f);
-        b.Cylinder({0, 0, 0}, radius, Num(part, "height", 1.0f), int(Num(part, "sides", 12)), axis, top);
+        b.Cylinder({0, 0, 0}, radius, Num(part, "height", 1.0f), counts[1], axis, top);
     } else if (shape == "sphere") {
-        b.Sphere({0, 0, 0}, Num(part, "radius", 0.5f), int(Num(part, "rings", 6)), int(Num(part, "sectors", 10)));
+        b.Sphere({0, 0, 0}, Num(part, "radius", 0.5f), counts[2], counts[3]);
     } else if (shape == "plane") {
-        b.Plane({0, 0, 0}, {size.x, size.z}, int(Num(part, "cellsX", 1)), int(Num(part, "cellsZ", 1)));
+        b.Plane({0, 0, 0}, {size.x, size.z}, counts[4], counts[5]);
     } else if (shape == "strip") {
         std::vector<Vec3> path;
         auto it = part.find("path");
@@ -509,7 +525,7 @@ bool AddPart(MeshBuilder& b, const nlohmann::json& part, std::string& error) {
             }
             path.push_back(v);
         }
-        b.Strip(path, Num(part, "width", 1.0f), int(Num(part, "cellsAcross", 1)));
+        b.Strip(path, Num(part, "width", 1.0f), counts[6]);
     } else if (shape == "arc") {
         b.Arc({0, 0, 0}, Num(part, "innerRadius", 1.0f), Num(part, "outerRadius", 1.5f), Num(part, "depth", 1.0f),
               Num(part, "startAngle", 0.0f), Num(part, "endAngle", 180.0f), segments < 1 ? 12 : segments);

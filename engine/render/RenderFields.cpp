@@ -70,7 +70,7 @@ bool FieldCodec<std::shared_ptr<Mesh>>::Read(const nlohmann::json& j, std::share
         return false;
     }
     std::string error;
-    out = Shared<Mesh>(MeshCache(), j.dump(), [&] { return MeshBuilder::FromJson(j, j.value("name", "Mesh"), error); });
+    out = Shared<Mesh>(MeshCache(), j.dump(), [&] { return MeshBuilder::FromJson(j, MemberOr<std::string>(j, "name", "Mesh"), error); });
     if (!out) {
         err = "mesh: " + error;
         return false;
@@ -102,7 +102,7 @@ bool FieldCodec<std::shared_ptr<Material>>::Read(const nlohmann::json& j, std::s
         return false;
     }
     std::string error;
-    out = Shared<Material>(MaterialCache(), j.dump(), [&] { return Material::FromJson(j, j.value("name", "Material"), error); });
+    out = Shared<Material>(MaterialCache(), j.dump(), [&] { return Material::FromJson(j, MemberOr<std::string>(j, "name", "Material"), error); });
     if (!out) {
         err = "material: " + error;
         return false;

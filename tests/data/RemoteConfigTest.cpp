@@ -2,6 +2,7 @@
 
 #include "RemoteAnswerSamples.h"
 
+#include "data/PlayerDataStore.h"
 #include "data/RemoteConfigManager.h"
 #include "support/TestEngine.h"
 
@@ -224,6 +225,13 @@ TEST_F(RemoteConfigTest, CareerOpensInGroupsTwoAndThreeOnlyWhenTheRemoteSwitchAl
         manager().configs.rc_normal = k.normal;
         EXPECT_EQ(manager().IsNormalUnlocked(k.timeTrail, k.boss), k.open);
     }
+    // The player's own levels, once the records are loaded.
+    manager().configs.ykver = 2;
+    manager().configs.rc_normal = {1, 3};
+    EXPECT_FALSE(manager().IsNormalUnlocked()) << "no records yet: level 0";
+    PlayerDataStore::Instance().LoadAll();
+    PlayerDataStore::Instance().DPlayer->currentTimeTrailLevel = 3;
+    EXPECT_TRUE(manager().IsNormalUnlocked());
 }
 
 // Seeded mutations of a real answer: none may throw, and every record stays usable by its readers.

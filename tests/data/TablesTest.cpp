@@ -5,8 +5,10 @@
 #include "data/CoreSoConfig.h"
 #include "data/M_Excel.h"
 #include "data/Materials_SO.h"
+#include "data/Prefabs_SO.h"
 #include "data/NoviceGuide_SO.h"
 #include "engine/asset/AssetStore.h"
+#include "engine/asset/Template.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "support/TestEngine.h"
 
@@ -165,6 +167,23 @@ TEST_F(TablesTest, AtlasConfigLoadsEveryNamedAtlasOrFails) {
     EXPECT_EQ(AtlasSoConfig::FromJson(json::parse(R"({"atlas": ["atlas/MotoAtlas", "atlas/None"]})"), "AtlasSoConfig.json", error),
               nullptr);
     EXPECT_NE(error.find("\"atlas[1]\": no such asset 'atlas/None'"), std::string::npos) << error;
+}
+
+TEST_F(TablesTest, PrefabsAreFoundByTheirRootNameSkippingEmptyEntries) {
+    auto prefabs = Prefabs_SO::FromJson(json::parse(R"({"templates": ["prefabs/Nowhere", 7]})"), "TrafficCarPrefabs_SO.json");
+    ASSERT_EQ(prefabs->templates.size(), 2u) << "entries that did not load stay, empty, in their places";
+    EXPECT_EQ(prefabs->templates[0], nullptr);
+    EXPECT_TRUE(engine.logs().Contains("TrafficCarPrefabs_SO.json: templates[0]"));
+    auto make = [](const char* name) {
+        auto t = std::make_shared<eng::Template>();
+        t->root = {{"name", name}};
+        return t;
+    };
+    auto first = make("Car_Sedan"), second = make("Car_Sedan");
+    prefabs->templates = {nullptr, make("Car_Bus"), first, second};
+    EXPECT_EQ(prefabs->FindByName("Car_Sedan"), first);
+    EXPECT_EQ(prefabs->FindByName("Car_Semi"), nullptr);
+    EXPECT_EQ(Prefabs_SO().FindByName("Car_Bus"), nullptr);
 }
 
 TEST_F(TablesTest, InitComConstantLoadsOnceThenAnswersAtOnce) {

@@ -291,7 +291,7 @@ TEST_F(PreferencesTest, MismatchedWalIsKeptAsideUntouched) {
             MemoryLogSink sink;
             auto prefs = Preferences::Open(file);
             ASSERT_NE(prefs, nullptr);
-            EXPECT_TRUE(sink.Contains(LogLevel::Error, "are damaged"));
+            EXPECT_TRUE(sink.Contains(LogLevel::Error, "kept as " + Suffixed(file, ".corrupt").string() + " with its -wal"));
         }
         EXPECT_EQ(eng::Files::ReadText(Suffixed(file, ".corrupt")), storeBytes);
         EXPECT_EQ(eng::Files::ReadText(Suffixed(file, ".corrupt-wal")), walBytes);
@@ -337,6 +337,14 @@ TEST_F(PreferencesTest, EmptyStoreOrOrphanWalIsLogged) {
             EXPECT_EQ(eng::Files::ReadText(Suffixed(file, ".corrupt-wal")), walBytes);
         }
     }
+
+    // A second orphan does not overwrite the first one kept aside.
+    fs::remove(file);
+    fs::remove(Suffixed(file, "-wal"));
+    ASSERT_TRUE(eng::Files::WriteText(Suffixed(file, "-wal"), "another log"));
+    ASSERT_NE(Preferences::Open(file), nullptr);
+    EXPECT_EQ(eng::Files::ReadText(Suffixed(file, ".corrupt-wal")), walBytes);
+    EXPECT_EQ(eng::Files::ReadText(Suffixed(file, ".corrupt.1-wal")), "another log");
 }
 
 TEST_F(PreferencesTest, UnopenableFileAnswersNull) {

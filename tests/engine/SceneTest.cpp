@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -228,25 +228,34 @@ TEST_F(SceneTest, RootOrderHoldsThroughRemovalsInAnyOrder) {
     te.scenes().UnloadScene(&scene);
 }
 
-// Removing each root once costs the same wherever it sits: 100,000 of them go in well under a
-// second even in a sanitised debug build (searching the list for each took minutes).
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Removing a root costs the same wherever it sits, so tearing down four times as many roots takes
+// about four times as long (searching the list for each made it sixteen). CPU time, so a busy
+// machine does not skew the ratio.
 TEST_F(SceneTest, TearingDownManyRootsIsLinear) {
-    constexpr int kRoots = 100000;
     for (bool frontToBack : {false, true}) {
         SCOPED_TRACE(frontToBack ? "destroyed front to back at the frame's end" : "scene unloaded");
-        eng::Scene& scene = te.scenes().CreateScene("Many");
-        te.scenes().SetActiveScene(&scene);
-        for (int i = 0; i < kRoots; ++i) scene.CreateObject("root");
-        std::vector<eng::GameObject*> roots = scene.RootObjects();
-        const auto start = std::chrono::steady_clock::now();
-        if (frontToBack) {
-            for (eng::GameObject* g : roots) eng::Destroy(g);
-            te.Step();
-            EXPECT_TRUE(scene.RootObjects().empty());
-        }
-        te.scenes().UnloadScene(&scene);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 5.0);
+        auto teardown = [&](int count) {
+            eng::Scene& scene = te.scenes().CreateScene("Many");
+            te.scenes().SetActiveScene(&scene);
+            for (int i = 0; i < count; ++i) scene.CreateObject("root");
+            std::vector<eng::GameObject*> roots = scene.RootObjects();
+            const double start = CpuSeconds();
+            if (frontToBack) {
+                for (eng::GameObject* g : roots) eng::Destroy(g);
+                te.Step();
+                EXPECT_TRUE(scene.RootObjects().empty());
+            }
+            te.scenes().UnloadScene(&scene);
+            return CpuSeconds() - start;
+        };
+        const double small = teardown(25000), large = teardown(100000);
+        EXPECT_LT(large, 8 * small) << small << " s for 25,000 roots, " << large << " s for 100,000";
     }
 }
 

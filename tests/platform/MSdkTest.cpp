@@ -329,6 +329,23 @@ TEST_F(MSdkTest, AnalyticsCopyTheBagAndDropGarageEvents) {
     EXPECT_EQ(channel().properties[0], channel().tracked[0].second);
 }
 
+// Start-up reads the saves after the channel is up, so a pending purchase can arrive first.
+class MSdkBeforeSavesTest : public platformtest::PlatformFixture {};
+
+TEST_F(MSdkBeforeSavesTest, APurchaseAnsweredBeforeTheSavesAreReadIsKept) {
+    RemoteConfigManager::Instance().configs.rc_is_purchase = {3, 700, 4};
+    M_Sdk::Instance();
+    ASSERT_EQ(PlayerDataStore::Instance().DPlayer, nullptr);
+    VorlixSdkPayResult().OnPayResult(true, M_Sdk::kFirstPurchaseBase, "order", "", "");
+
+    // The start-up load reads the grant back rather than a first-run record.
+    PlayerDataStore& store = PlayerDataStore::Instance();
+    store.LoadAll();
+    EXPECT_TRUE(store.DCommon->isBuyOK);
+    EXPECT_EQ(store.DPlayer->coin, 700);
+    EXPECT_EQ(store.DPlayer->gem, 4);
+}
+
 class MSdkPackTest : public MSdkTest {
 protected:
     void SetUp() override {

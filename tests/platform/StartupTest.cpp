@@ -9,6 +9,7 @@
 #include "core/LoadAtlasConfigStep.h"
 #include "core/LoadCoreConfigStep.h"
 #include "core/ProcessQueue.h"
+#include "core/RemoteConfigStep.h"
 #include "data/M_Excel.h"
 #include "data/PlayerDataStore.h"
 #include "data/RemoteConfigManager.h"
@@ -74,6 +75,17 @@ TEST_F(StartupTest, TheStepsLoadTheConfigurationAndSavesBesideTheRemoteRequest) 
     EXPECT_EQ(*group, "c");
     EXPECT_EQ(prefs.GetInt(RemoteConfigManager::kVersionKey, 0), 2);
     EXPECT_FALSE(prefs.HasKey(RemoteConfigManager::kOperationKey));
+}
+
+TEST_F(StartupTest, TheRemoteConfigurationStepFinishesWithTheAnswer) {
+    ProcessQueue queue;
+    queue.Enqueue(std::make_shared<RemoteConfigStep>());
+    bool done = false;
+    queue.Run([&] { done = true; });
+    ASSERT_TRUE(engine->StepUntil([&] { return done; }, 1200));
+    EXPECT_FALSE(RemoteConfigManager::yk_loading);
+    EXPECT_EQ(engine->events(), (std::vector<std::string>{"progressLoadingTxt_Event(Game Player Initialization...)",
+                                                          "progressUpdate_Event(0.7)"}));
 }
 
 TEST_F(StartupTest, AStartUpAssetThatWillNotLoadStopsStartUpWithAnErrorAndTheToast) {

@@ -110,6 +110,12 @@ TEST(MeshBuilder, JsonDescriptions) {
         {R"({"shape": "box", "size": [1, 2]})", "size"},
         {R"({"shape": "strip", "width": 2})", "path"},
         {R"(42)", "object"},
+        // Wrong kinds threw out of nlohmann's value(); huge counts overflowed the cast or the memory.
+        {R"({"shape": 5})", "unknown shape ''"},
+        {R"({"shape": "cylinder", "sides": 1e30})", "sides: expected a count from 0 to 256"},
+        {R"({"shape": "sphere", "rings": 100000})", "rings: expected a count from 0 to 256"},
+        {R"({"shape": "plane", "cellsX": -4})", "cellsX: expected a count from 0 to 256"},
+        {R"({"shape": "box", "size": 1e39})", "size: number 1e+39 is out of range"},
     };
     for (const Bad& c : bad) {
         error.clear();

@@ -1,0 +1,3 @@
+#include "fuzz/FuzzEntries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return fuzz::RunBytes("remoteconfig", data, size); }
