@@ -53,7 +53,10 @@ std::string CollectionName(LeaderboardCollection c) {
 
 OrderedJson ItemsObject(const KVItems& items) {
     OrderedJson data = OrderedJson::object();
-    for (const auto& [key, value] : items) {
+    // Named apart from the loop: clang 14 (the fuzz build) cannot capture structured bindings.
+    for (const auto& item : items) {
+        const std::string& key = item.first;
+        const KVValue& value = item.second;
         std::visit([&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, std::monostate>) data[key] = 1;
