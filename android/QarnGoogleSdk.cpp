@@ -85,7 +85,7 @@ QarnGoogleCallback* QarnGoogleSdk::Callback() const { return _callback.Get(); }
 // --- life cycle and sign-in ---------------------------------------------------------------------
 
 void QarnGoogleSdk::OnCreate() {
-    eng::Log::Info("QarnGoogleSdk", "[QarnGoogleSdk] OnCreate");
+    eng::Log::Info("Vorlix", "[QarnGoogleSdk] OnCreate");
     activityBridge = std::make_unique<AndroidActivityBridge>();
     Log("create (cadsdk_callback)");
     eng::GameObject* object = eng::GameObject::Create(QarnGoogleCallback::kObjectName);
@@ -104,7 +104,7 @@ void QarnGoogleSdk::OnCreate() {
     _bigNativeInvoker = InvokerOf(VorlixADListener::BigNativeHandler());
     // On desktop the Java side is the simulated host; it takes its scripts from the settings asset.
     DesktopJavaHost::ConfigureFromSettings();
-    eng::Log::Info("QarnGoogleSdk", "[QarnGoogleSdk] OnCreate Done!");
+    eng::Log::Info("Vorlix", "[QarnGoogleSdk] OnCreate Done!");
 }
 
 void QarnGoogleSdk::InitSdk(Action success, Action) {

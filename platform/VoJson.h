@@ -4,6 +4,8 @@
 
 #include "platform/VoJsonCodec.h"
 
+#include "engine/asset/JsonRead.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +40,8 @@ public:
         return value;
     }
 
-    // Arrays and objects nested deeper than this are refused.
-    static constexpr int kMaxDepth = 512;
+    // Arrays and objects nested deeper than this are refused, as in asset files.
+    static constexpr int kMaxDepth = int(eng::kMaxJsonDepth);
 
     // Compact text; text that is not valid UTF-8 is written with replacement characters rather
     // than failing.

@@ -132,8 +132,10 @@ TEST_F(FacadeTest, BindingFailuresLeaveNoChannelAndSayWhy) {
         engine.reset();
         eng::ClassRegistry::Global().Remove(platformtest::kGoogleClass);
         RegisterPlatformClasses(eng::ClassRegistry::Global());
-        // After the engine, whose start-up registers the platform's own classes again.
+        // After the engine, whose start-up registers the platform's own classes again (and the
+        // real Google Play channel, which these cases replace or leave out).
         engine = std::make_unique<test::TestEngine>();
+        eng::ClassRegistry::Global().Remove(platformtest::kGoogleClass);
         c.arrange();
         UseChannel(AppChannel::GooglePlay);
         VorlixSdk& facade = VorlixSdk::Instance();
