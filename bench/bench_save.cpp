@@ -1,5 +1,5 @@
-// One save of a late-game section on a real preference file: every menu action that changes
-// coins or bikes pays it.
+// One save of a late-game section on a real preference file (every menu action that changes
+// coins or bikes pays it), and the start-up read of all three.
 
 #include "core/Debugger.h"
 #include "data/PlayerDataStore.h"
@@ -74,9 +74,27 @@ void SaveSection(benchmark::State& state, const char* section) {
     state.counters["bytes"] = double(eng::Preferences::Current().GetString(section).size());
 }
 
+// The start-up read of the three late-game sections (and the daily check, same day).
+void BM_LoadAllLateGame(benchmark::State& state) {
+    LateGameStore late;
+    if (!late.prefs) {
+        state.SkipWithError("cannot open the preference file");
+        return;
+    }
+    auto& store = PlayerDataStore::Instance();
+    store.Save(SaveSectionNames::PLAYER);
+    store.Save(SaveSectionNames::COMMON);
+    for (auto _ : state) {
+        store.LoadAll();
+        benchmark::DoNotOptimize(store.DCommon->dynamicLevelDatas.size());
+    }
+    if (store.DCommon->dynamicLevelDatas.size() != 60) state.SkipWithError("the late-game sections did not read back");
+}
+
 void BM_SaveCommon(benchmark::State& state) { SaveSection(state, SaveSectionNames::COMMON); }
 void BM_SavePlayer(benchmark::State& state) { SaveSection(state, SaveSectionNames::PLAYER); }
 
+BENCHMARK(BM_LoadAllLateGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveCommon)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SavePlayer)->Unit(benchmark::kMicrosecond);
 

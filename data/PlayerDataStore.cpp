@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Debugger.h"
+#include "data/MotorTable.h"
 #include "data/RemoteConfigManager.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -97,7 +98,15 @@ void PlayerDataStore::LoadCommon() {
 
 D_Player PlayerDataStore::FirstRunPlayer() {
     D_Player player;
-    player.motos.push_back(MotosData{});
+    // Bike 0 in its catalogue paint; a table without it (logged there) leaves the record's defaults.
+    MotosData bike;
+    const MotorDefinition first = MotorTable::GetMotor(0);
+    if (!first.defaultColor.empty()) bike.defaultColor = first.defaultColor;
+    if (first.defaultPixel.size() >= 2) {
+        bike.pixelColor_x = first.defaultPixel[0];
+        bike.pixelColor_y = first.defaultPixel[1];
+    }
+    player.motos.push_back(bike);
     player.motoHands = {0};
     return player;
 }

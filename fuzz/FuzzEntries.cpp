@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -349,6 +350,12 @@ struct Host {
     }
 };
 
+void EnsureHost() {
+    if (!eng::Engine::Exists()) {
+        static Host host;
+    }
+}
+
 }  // namespace
 
 const std::vector<Entry>& Entries() {
@@ -374,10 +381,20 @@ const Entry* FindEntry(std::string_view name) {
 }
 
 Outcome Run(const Entry& entry, std::string_view input) {
-    if (!eng::Engine::Exists()) {
-        static Host host;
-    }
+    EnsureHost();
     return entry.run(input);
+}
+
+std::vector<std::string> RegistryWords() {
+    EnsureHost();
+    std::vector<std::string> words;
+    for (const eng::ComponentType* type : eng::Engine::Current().Registry().Types()) {
+        words.push_back("\"" + type->name + "\"");
+        for (const eng::FieldInfo& field : type->fields) words.push_back("\"" + field.name + "\":");
+    }
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    return words;
 }
 
 int RunBytes(std::string_view name, const uint8_t* data, size_t size) {

@@ -34,6 +34,9 @@ const Entry* FindEntry(std::string_view name);
 // Runs an entry on a headless engine: the current one when there is one (a test harness),
 // else one booted once for the process with the game's registrations.
 Outcome Run(const Entry& entry, std::string_view input);
+// Words for libFuzzer's -dict beyond fuzz/json.dict: every registered component type and field
+// name, so the template and scene targets reach the field readers.
+std::vector<std::string> RegistryWords();
 // For LLVMFuzzerTestOneInput: runs the named entry; always answers 0.
 int RunBytes(std::string_view name, const uint8_t* data, size_t size);
 

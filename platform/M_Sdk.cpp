@@ -107,9 +107,16 @@ void M_Sdk::OnDestroy() {
 // --- start-up --------------------------------------------------------------------------------------
 
 void M_Sdk::InitSdk(std::function<void()> onReady, std::function<void()> onFailed) {
-    auto fail = [onFailed](const char* line) {
+    // Start-up hears one answer, whatever the channel calls.
+    auto answered = std::make_shared<bool>(false);
+    auto fail = [onFailed, answered](const char* line) {
         Debugger::LogError(line);
+        if (std::exchange(*answered, true)) return;
         if (onFailed) onFailed();
+    };
+    auto ready = [onReady, answered] {
+        if (std::exchange(*answered, true)) return;
+        if (onReady) onReady();
     };
     if (Vorlix::AppConfig::CHANNEL() == Vorlix::AppChannel::IOS) {
         fail("SDK未初始化: 此渠道不初始化");
@@ -123,11 +130,11 @@ void M_Sdk::InitSdk(std::function<void()> onReady, std::function<void()> onFaile
     // Channels may answer late; a destroyed M_Sdk no longer answers for them.
     eng::Ref<M_Sdk> self = this;
     facade.InitSdk(
-        [self, onReady, fail] {
+        [self, ready, fail] {
             if (!self) return;
             Vorlix::VorlixSdk::Instance().Login(
-                [self, onReady] {
-                    if (self && onReady) onReady();
+                [self, ready] {
+                    if (self) ready();
                 },
                 [self, fail] {
                     if (self) fail("SDK登录失败!!!!");

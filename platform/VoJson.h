@@ -4,6 +4,8 @@
 
 #include "platform/VoJsonCodec.h"
 
+#include "engine/asset/JsonRead.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +23,7 @@ public:
     // the wrong kind, answers nullopt. Log lines name the record by its type.
     template <class T>
     static std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
-        JsonReadLog log{std::string(detail::TypeName<T>())};
+        JsonReadLog log{detail::RecordName<T>::Get()};
         return FromJson<T>(text, log, error);
     }
     // The same, naming the record as log says; log counts what had to be left out.
@@ -38,8 +40,8 @@ public:
         return value;
     }
 
-    // Arrays and objects nested deeper than this are refused.
-    static constexpr int kMaxDepth = 512;
+    // Arrays and objects nested deeper than this are refused, as in asset files.
+    static constexpr int kMaxDepth = int(eng::kMaxJsonDepth);
 
     // Compact text; text that is not valid UTF-8 is written with replacement characters rather
     // than failing.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <list>
 #include <vector>
 
@@ -138,7 +139,10 @@ struct HttpClient::Impl {
         ok &= curl_easy_setopt(e, CURLOPT_HEADERDATA, &t) == CURLE_OK;
         ok &= curl_easy_setopt(e, CURLOPT_PRIVATE, &t) == CURLE_OK;
         // A declared length past the bound fails before the body comes; headers-only answers never read it.
-        if (!req.headersOnly) ok &= curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(req.maxBodyBytes)) == CURLE_OK;
+        if (!req.headersOnly) {
+            const auto limit = curl_off_t(std::min<size_t>(req.maxBodyBytes, size_t(std::numeric_limits<curl_off_t>::max())));
+            ok &= curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, limit) == CURLE_OK;
+        }
         if (req.timeoutSeconds > 0) {
             long ms = long(std::max(1.0, std::ceil(req.timeoutSeconds * 1000.0)));
             ok &= curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms) == CURLE_OK;

@@ -24,6 +24,13 @@ Component* ComponentRegistry::Add(GameObject& object, std::string_view typeName)
     return object.AddComponent(t->create(), t->callMask, &t->name);
 }
 
+std::vector<const ComponentType*> ComponentRegistry::Types() const {
+    std::vector<const ComponentType*> out;
+    out.reserve(types.size());
+    for (const auto& [name, type] : types) out.push_back(&type);
+    return out;
+}
+
 void ComponentRegistry::RegisterNodeKey(std::string key, NodeReader reader) { nodeKeys[std::move(key)] = std::move(reader); }
 
 const ComponentRegistry::NodeReader* ComponentRegistry::FindNodeKey(std::string_view key) const {

@@ -83,6 +83,8 @@ public:
     // Adds a component of the named type; null when the type is unknown.
     Component* Add(GameObject& object, std::string_view typeName) const;
     size_t Size() const { return types.size(); }
+    // Every registered type, by name (tools: the fuzz dictionary).
+    std::vector<const ComponentType*> Types() const;
 
     // Extra keys of a template node beyond name/active/tag/layer/transform/components/children,
     // read right after the object is made and before its children (the UI's "rect").

@@ -115,7 +115,8 @@ void ParticleSystem::Step(float dt) {
         return;
     }
     if (looping && elapsed > duration) elapsed = std::fmod(elapsed, std::max(duration, 1e-3f));
-    emitCarry += rate * dt;
+    // Never more owed than the cap, so any rate converts to an int.
+    emitCarry = std::clamp(emitCarry + rate * dt, 0.0f, float(kParticleCap));
     int n = int(emitCarry);
     emitCarry -= float(n);
     Emit(n);

@@ -184,7 +184,13 @@ void RegisterRender(ComponentRegistry& registry) {
         .Field("lengthScale", &ParticleSystem::lengthScale)
         .Field("seed", &ParticleSystem::seed)
         .Field("emissionRate", &ParticleSystem::rate)
-        .Field("maxParticles", &ParticleSystem::maxCount)
+        .Custom("maxParticles",
+                [](ParticleSystem& p, const nlohmann::json& j, FieldContext& ctx, std::string& e) {
+                    int n = 0;
+                    if (!FieldCodec<int>::Read(j, n, ctx, e)) return false;
+                    p.SetMaxParticles(n);  // within the cap
+                    return true;
+                })
         .Field("startColor", &ParticleSystem::color)
         .Field("simulationSpeed", &ParticleSystem::speed)
         .Custom("shape", [shapeNames](ParticleSystem& p, const nlohmann::json& j, FieldContext&, std::string& e) { return shapeNames(j, p.shape, e); })

@@ -1,6 +1,10 @@
 #include "DataFixture.h"
 
 #include "core/AudioManager.h"
+#include "data/CoreSoConfig.h"
+#include "data/M_Excel.h"
+#include "data/MotorTable.h"
+#include "engine/asset/AssetStore.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
@@ -30,6 +34,22 @@ TEST_F(PlayerDataStoreTest, FirstStartWritesTheThreeSectionsAndStampsTheLoginDay
     // What is stored is what is in memory.
     EXPECT_EQ(Stored("PLAYER"), SaveJson::ToText(player));
     EXPECT_EQ(Stored("COMMON"), SaveJson::ToText(*store().DCommon));
+}
+
+TEST_F(PlayerDataStoreTest, TheFirstBikeWearsItsCataloguePaint) {
+    std::string error;
+    auto config = engine.engine().Assets().LoadNow<CoreSoConfig>(CoreSoConfig::kAddress, &error);
+    ASSERT_TRUE(config) << error;
+    M_Excel::SetCoreSoConfig(config);
+    const MotorDefinition bike = MotorTable::GetMotor(0);
+    ASSERT_GE(bike.defaultPixel.size(), 2u);
+    store().LoadAll();
+    const MotosData& first = store().DPlayer->motos.at(0);
+    EXPECT_EQ(first.motoID, 0);
+    EXPECT_EQ(first.defaultColor, bike.defaultColor);
+    EXPECT_FLOAT_EQ(first.pixelColor_x, bike.defaultPixel[0]);
+    EXPECT_FLOAT_EQ(first.pixelColor_y, bike.defaultPixel[1]);
+    EXPECT_EQ(first.decals, (std::vector<int>{-1, -1, -1, -1}));
 }
 
 TEST_F(PlayerDataStoreTest, ALaterStartReadsTheStoredSectionsAndSoundSwitches) {

@@ -75,13 +75,16 @@ TEST(SaveKillTest, AChildKilledWhileSavingLeavesWholeSections) {
             SaveUntilKilled(file, fds[1]);
         }
         ::close(fds[1]);
-        timespec wait{0, long(random.RangeInclusive(5, 60)) * 1000000L};
+        // The kill falls at a random moment after the child's first pass, however slowly a busy
+        // machine starts it.
+        int reported = 0;
+        ASSERT_EQ(::read(fds[0], &reported, sizeof reported), ssize_t(sizeof reported)) << "the child never saved";
+        timespec wait{0, long(random.RangeInclusive(1, 30)) * 1000000L};
         ::nanosleep(&wait, nullptr);
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "child stopped by itself with " << WEXITSTATUS(status);
-        int reported = 0;
         for (int n = 0; ::read(fds[0], &n, sizeof n) == sizeof n;) reported = n;
         ::close(fds[0]);
 

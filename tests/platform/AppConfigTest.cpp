@@ -114,7 +114,8 @@ TEST_F(AppConfigTest, DeeplyNestedAssetIsRefusedWithOneLine) {
     const std::string deep = std::string(5000, '[') + std::string(5000, ']');
     std::string error;
     EXPECT_FALSE(AppConfigAsset::Load(Write("deep.json", R"({"SPARE":)" + deep + R"(,"CHANNEL":11})"), &error));
-    EXPECT_EQ(error, "nested deeper than 512 levels");
+    EXPECT_NE(error.find("deep.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("nested deeper than 512 levels"), std::string::npos) << error;
     EXPECT_TRUE(AppConfigAsset::Load(Write("fine.json", R"({"SPARE":)" + std::string(500, '[') + std::string(500, ']') + "}")));
 }
 

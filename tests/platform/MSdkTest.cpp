@@ -39,6 +39,7 @@ public:
     void Login(Action success, Action fail) override {
         calls.push_back("login");
         if (loginOk ? bool(success) : bool(fail)) (loginOk ? success : fail)();
+        if (loginTwice && fail) fail();
     }
     bool HasVideo() override { return videoReady; }
     void ShowVideo(const std::string& scene, Action success, Action fail) override {
@@ -70,6 +71,7 @@ public:
     }
 
     bool initOk = true, loginOk = true, videoReady = true, intersReady = true;
+    bool loginTwice = false;  // a faulty channel that answers sign-in both ways
     std::vector<std::string> calls;
     Action videoSuccess, videoFail, intersClose;
     RequestProductInfoResult productAnswer;
@@ -118,19 +120,21 @@ protected:
 
 TEST_F(MSdkTest, InitAndSignInAnswerReadyOrFailedAfterTheErrorLine) {
     struct Case {
-        bool initOk, loginOk;
+        bool initOk, loginOk, loginTwice;
         std::string expected, calls, errorLine;
     };
     const std::vector<Case> cases = {
-        {true, true, "ready", "init,login", ""},
-        {true, false, "failed", "init,login", "SDK登录失败!!!!"},
-        {false, true, "failed", "init", "SDK初始化失败!!!!"},
+        {true, true, false, "ready", "init,login", ""},
+        {true, false, false, "failed", "init,login", "SDK登录失败!!!!"},
+        {false, true, false, "failed", "init", "SDK初始化失败!!!!"},
+        {true, true, true, "ready", "init,login", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.calls + " " + c.expected);
         channel().calls.clear();
         channel().initOk = c.initOk;
         channel().loginOk = c.loginOk;
+        channel().loginTwice = c.loginTwice;
         logs().Clear();
         std::string answer;
         sdk().InitSdk([&] { answer += "ready"; }, [&] {
