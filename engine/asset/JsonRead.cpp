@@ -122,8 +122,16 @@ std::string JsonWhere(std::string_view source, std::string_view path, std::strin
     std::string out(source);
     out += ": ";
     if (!path.empty()) {
+        // A path hundreds of levels deep is cut in the middle, so the line stays readable.
+        constexpr size_t kEnds = 60;
         out += "at '";
-        out += path;
+        if (path.size() > 2 * kEnds + 3) {
+            out += path.substr(0, kEnds);
+            out += "...";
+            out += path.substr(path.size() - kEnds);
+        } else {
+            out += path;
+        }
         out += "', ";
     }
     if (!key.empty()) {

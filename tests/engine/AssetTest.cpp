@@ -238,14 +238,18 @@ TEST_F(TemplateTest, UnreadableJsonFailsTheLoadWithOneLineNamingPathAndKey) {
     struct Case {
         const char* address;
         std::string text;
-        const char* message;
+        std::string message;
     };
+    std::string deepTail;
+    for (int i = 0; i < 20; ++i) deepTail += "[0]";
     const Case cases[] = {
         {"prefabs/T", R"({"name": "R", "unread": 1e400})", "T.json: key 'unread': number 1e400 is out of range"},
         {"prefabs/T", R"({"name": "R", "children": [{"name": "C"}, {"rect": {"sizeDelta": [1, -1e400]}}]})",
          "T.json: at 'children[1].rect.sizeDelta', key '[1]': number -1e400 is out of range"},
         {"prefabs/T", R"({"name": "R",)", "T.json: key 'name': malformed JSON at byte"},
-        {"prefabs/T", std::string(5000, '[') + std::string(5000, ']'), "T.json: at '[0][0]"},
+        // The path of a deep value is cut in the middle.
+        {"prefabs/T", std::string(5000, '[') + std::string(5000, ']'),
+         "T.json: at '" + deepTail + "..." + deepTail + "', key '[0]': nested deeper than 512 levels"},
         {"prefabs/T", R"({"a":)" + std::string(600, '[') + "1" + std::string(600, ']') + R"(, "b": 1})",
          "nested deeper than 512 levels"},
         {"config/C", R"([{"v": 1E+999}])", "C.json: at '[0]', key 'v': number 1E+999 is out of range"},

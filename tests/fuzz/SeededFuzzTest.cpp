@@ -84,26 +84,37 @@ private:
 
 constexpr int kInputsPerEntry = 2000;
 
-TEST(SeededFuzz, MutatedInputsAreReadOrRefusedWithAReason) {
-    test::TestEngine te;
-    for (const fuzz::Entry& entry : fuzz::Entries()) {
-        SCOPED_TRACE(entry.name);
-        std::vector<std::string> seeds = entry.seeds();
-        ASSERT_FALSE(seeds.empty()) << "no seed files for " << entry.name;
-        Mutator mutator(20261230u + uint32_t(std::string_view(entry.name).size()));
-        int accepted = 0;
-        for (int i = 0; i < kInputsPerEntry; ++i) {
-            std::string input = mutator.Mutate(seeds[size_t(i) % seeds.size()]);
-            fuzz::Outcome outcome;
-            EXPECT_NO_THROW(outcome = fuzz::Run(entry, input)) << input.substr(0, 200);
-            if (outcome.accepted)
-                ++accepted;
-            else
-                EXPECT_FALSE(outcome.error.empty()) << input.substr(0, 200);
-            te.logs().Clear();
-        }
-        EXPECT_GT(accepted, 0) << "the mutations left nothing readable; they test only the parser";
-    }
+std::vector<std::string> EntryNames() {
+    std::vector<std::string> names;
+    for (const fuzz::Entry& entry : fuzz::Entries()) names.push_back(entry.name);
+    return names;
 }
+
+// One test per entry, so each reader has its own time limit and they run side by side.
+class SeededFuzz : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SeededFuzz, MutatedInputsAreReadOrRefusedWithAReason) {
+    test::TestEngine te;
+    const fuzz::Entry* entry = fuzz::FindEntry(GetParam());
+    ASSERT_NE(entry, nullptr);
+    std::vector<std::string> seeds = entry->seeds();
+    ASSERT_FALSE(seeds.empty()) << "no seed files for " << entry->name;
+    Mutator mutator(20261230u + uint32_t(std::string_view(entry->name).size()));
+    int accepted = 0;
+    for (int i = 0; i < kInputsPerEntry; ++i) {
+        std::string input = mutator.Mutate(seeds[size_t(i) % seeds.size()]);
+        fuzz::Outcome outcome;
+        EXPECT_NO_THROW(outcome = fuzz::Run(*entry, input)) << input.substr(0, 200);
+        if (outcome.accepted)
+            ++accepted;
+        else
+            EXPECT_FALSE(outcome.error.empty()) << input.substr(0, 200);
+        te.logs().Clear();
+    }
+    EXPECT_GT(accepted, 0) << "the mutations left nothing readable; they test only the parser";
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SeededFuzz, ::testing::ValuesIn(EntryNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
