@@ -23,7 +23,7 @@ public:
     // the wrong kind, answers nullopt. Log lines name the record by its type.
     template <class T>
     static std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
-        JsonReadLog log{std::string(detail::TypeName<T>())};
+        JsonReadLog log{detail::RecordName<T>::Get()};
         return FromJson<T>(text, log, error);
     }
     // The same, naming the record as log says; log counts what had to be left out.

@@ -105,6 +105,30 @@ std::string_view TypeName() {
     if (p.substr(0, 8) == "Vorlix::") p.remove_prefix(8);
     return p;
 }
+
+// How log lines name what was read: the record's own name, lists and maps by their items.
+template <class T>
+struct RecordName {
+    static std::string Get() { return std::string(TypeName<T>()); }
+};
+template <class T>
+struct RecordName<std::optional<T>> : RecordName<T> {};
+template <class T>
+struct RecordName<std::vector<T>> {
+    static std::string Get() { return RecordName<T>::Get() + " list"; }
+};
+template <class T, class Less>
+struct RecordName<std::map<std::string, T, Less>> {
+    static std::string Get() { return RecordName<T>::Get() + " map"; }
+};
+template <class T>
+struct RecordName<nlohmann::ordered_map<std::string, T>> {
+    static std::string Get() { return RecordName<T>::Get() + " map"; }
+};
+template <>
+struct RecordName<std::string> {
+    static std::string Get() { return "text"; }
+};
 }  // namespace detail
 
 template <>

@@ -146,6 +146,16 @@ TEST(RecordsJson, LenientReadingKeepsTheRestOfTheRecord) {
     ASSERT_EQ(list->Products.size(), 2u);
     EXPECT_EQ(list->Products[0].price, "1.99");
     EXPECT_EQ(list->Products[1].id, "b");
+
+    // Lists and maps are named by their items.
+    eng::MemoryLogSink logs;
+    auto products = VoJson::FromJson<std::vector<ProductInfo>>(R"([{"id":"a"},{"type":"x"}])");
+    ASSERT_TRUE(products);
+    EXPECT_EQ(products->size(), 2u);
+    EXPECT_TRUE(logs.Contains("ProductInfo list: [1].type: expected a whole number; left at its default"));
+    auto states = VoJson::FromJson<nlohmann::ordered_map<std::string, SubscribeState>>(R"({"vip":{"expireVaild":1}})");
+    ASSERT_TRUE(states);
+    EXPECT_TRUE(logs.Contains("SubscribeState map: vip.expireVaild: expected true or false; left at its default"));
 }
 
 TEST(RecordsJson, TextThatIsNotUtf8IsWrittenWithoutFailing) {
