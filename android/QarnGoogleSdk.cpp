@@ -331,7 +331,7 @@ bool QarnGoogleSdk::HasRewardInters() {
 
 void QarnGoogleSdk::OnAdResult(const QarnAdResult& result) {
     const std::string adType = result.adType.value_or(""), eventType = result.eventType.value_or("");
-    Log("OnAdResult：adtype:" + adType + ",eventType:" + eventType + ",scene:" + result.adId.value_or(""));
+    if (VorlixSdk::LOG_MODE) Log("OnAdResult：adtype:" + adType + ",eventType:" + eventType + ",scene:" + result.adId.value_or(""));
     const bool reward = adType == QarnAdResult::AD_TYPE_VIDEO;
     // Each completion is taken out before it is called: at most one answer per show.
     auto finishVideo = [this](bool ok) {
