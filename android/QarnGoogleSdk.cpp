@@ -53,7 +53,10 @@ std::string CollectionName(LeaderboardCollection c) {
 
 OrderedJson ItemsObject(const KVItems& items) {
     OrderedJson data = OrderedJson::object();
-    for (const auto& [key, value] : items) {
+    for (const auto& item : items) {
+        // Named copies: lambdas cannot capture structured bindings on every compiler we build with.
+        const auto& key = item.first;
+        const auto& value = item.second;
         std::visit([&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, std::monostate>) data[key] = 1;
