@@ -15,7 +15,11 @@ namespace {
 
 constexpr const char* kTag = "QarnGoogleCallback";
 
-void Note(const std::string& text) { VorlixSdk::Log(text); }
+// The line is only built while the platform debug log is on.
+template <class F>
+void Note(F&& text) {
+    if (VorlixSdk::LOG_MODE) VorlixSdk::Log(text());
+}
 
 }  // namespace
 
@@ -34,7 +38,7 @@ void QarnGoogleCallback::Initialize(LoginHandler loginResult, PayHandler payResu
 }
 
 void QarnGoogleCallback::OnLoginSuc(const std::string& text) {
-    Note("OnLoginSuc " + MaskTokens(text));
+    Note([&] { return "OnLoginSuc " + MaskTokens(text); });
     std::optional<QarnLoginResult> result;
     if (!text.empty()) {
         std::string error;
@@ -48,11 +52,11 @@ void QarnGoogleCallback::OnLoginSuc(const std::string& text) {
 }
 
 void QarnGoogleCallback::OnPaySuc(const std::string& text) {
-    Note("OnPaySuc " + MaskTokens(text));
+    Note([&] { return "OnPaySuc " + MaskTokens(text); });
     std::string error;
     auto p = QarnPayload::Read(text, error);
     if (!p) {
-        Note("OnPaySuc  error :" + MaskTokens(error));
+        Note([&] { return "OnPaySuc  error :" + MaskTokens(error); });
         return;
     }
     QarnPayResult result{p->Flag("state"), p->Text("productId"), p->Text("cpOrderId"), p->Text("code"), p->Text("msg"), p->Text("token")};
@@ -60,61 +64,61 @@ void QarnGoogleCallback::OnPaySuc(const std::string& text) {
 }
 
 void QarnGoogleCallback::OnAdResult(const std::string& text) {
-    Note("OnAdResult " + text);
+    Note([&] { return "OnAdResult " + text; });
     std::string error;
     auto p = QarnPayload::Read(text, error);
     if (!p) {
-        Note("OnAdResult  error :" + error);
+        Note([&] { return "OnAdResult  error :" + error; });
         return;
     }
     if (_adResult) _adResult(QarnAdResult{p->Text("adType"), p->Text("eventType"), p->Text("adId")});
 }
 
 void QarnGoogleCallback::OnSnapshotResult(const std::string& text) {
-    Note("OnSnapshotResult " + text);
+    Note([&] { return "OnSnapshotResult " + text; });
     std::string error;
     auto p = QarnPayload::Read(text, error);
     if (!p) {
         eng::Log::Error(kTag, "OnSnapshotResult: {}", error);
-        Note(fmt::format("OnSnapshotResult error: {}", error));
+        Note([&] { return fmt::format("OnSnapshotResult error: {}", error); });
         return;
     }
     if (_snapshotResult) _snapshotResult(QarnSnapshotResult{p->Text("type"), p->Text("code"), p->Text("data")});
 }
 
 void QarnGoogleCallback::OnRemoteResult(const std::string& text) {
-    Note("OnRemoteResult " + text);
+    Note([&] { return "OnRemoteResult " + text; });
     if (_remoteConfigResult) _remoteConfigResult(text);
 }
 
 void QarnGoogleCallback::OnSubResult(const std::string& text) {
-    Note("OnSubResult json: " + text);
+    Note([&] { return "OnSubResult json: " + text; });
     if (_reqSubStateResult) _reqSubStateResult(Lower(text) == "true");
 }
 
 void QarnGoogleCallback::OnProductResult(const std::string& text) {
-    Note("OnProductResult json: " + text);
+    Note([&] { return "OnProductResult json: " + text; });
     if (_reqProductInfoResult) _reqProductInfoResult(Lower(text) == "true");
 }
 
 void QarnGoogleCallback::OnPadResult(const std::string& text) {
-    Note("OnPadResult json: " + text);
+    Note([&] { return "OnPadResult json: " + text; });
     std::string error;
     auto p = QarnPayload::Read(text, error);
     if (!p) {
-        Note("OnPadResult error: " + error);
+        Note([&] { return "OnPadResult error: " + error; });
         return;
     }
     if (_requestAssetDeliveryResult) _requestAssetDeliveryResult(p->Text("code").value_or(""), p->Text("data").value_or(""));
 }
 
 void QarnGoogleCallback::OnInOutResult(const std::string& text) {
-    Note("OnInOutResult ext: " + text);
+    Note([&] { return "OnInOutResult ext: " + text; });
     if (!_onInoutResult) return;
     try {
         _onInoutResult(text);
     } catch (const std::exception& e) {
-        Note(std::string("OnInOutResult error: ") + e.what());
+        Note([&] { return std::string("OnInOutResult error: ") + e.what(); });
     }
 }
 

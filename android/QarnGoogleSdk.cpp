@@ -53,10 +53,10 @@ std::string CollectionName(LeaderboardCollection c) {
 
 OrderedJson ItemsObject(const KVItems& items) {
     OrderedJson data = OrderedJson::object();
-    // Named apart from the loop: clang 14 (the fuzz build) cannot capture structured bindings.
     for (const auto& item : items) {
-        const std::string& key = item.first;
-        const KVValue& value = item.second;
+        // Named copies: lambdas cannot capture structured bindings on every compiler we build with.
+        const auto& key = item.first;
+        const auto& value = item.second;
         std::visit([&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, std::monostate>) data[key] = 1;
@@ -334,7 +334,7 @@ bool QarnGoogleSdk::HasRewardInters() {
 
 void QarnGoogleSdk::OnAdResult(const QarnAdResult& result) {
     const std::string adType = result.adType.value_or(""), eventType = result.eventType.value_or("");
-    Log("OnAdResult：adtype:" + adType + ",eventType:" + eventType + ",scene:" + result.adId.value_or(""));
+    if (VorlixSdk::LOG_MODE) Log("OnAdResult：adtype:" + adType + ",eventType:" + eventType + ",scene:" + result.adId.value_or(""));
     const bool reward = adType == QarnAdResult::AD_TYPE_VIDEO;
     // Each completion is taken out before it is called: at most one answer per show.
     auto finishVideo = [this](bool ok) {

@@ -15,29 +15,24 @@ std::string Lower(std::string text) {
 }
 
 std::optional<QarnPayload> QarnPayload::Read(std::string_view text, std::string& error) {
-    const nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded()) {
+    QarnPayload payload;
+    payload.object = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (payload.object.is_discarded()) {
         error = "not JSON: " + std::string(text.substr(0, 80));
         return std::nullopt;
     }
-    if (!parsed.is_object()) {
+    if (!payload.object.is_object()) {
         error = "not a JSON object: " + std::string(text.substr(0, 80));
         return std::nullopt;
-    }
-    QarnPayload payload;
-    for (auto it = parsed.begin(); it != parsed.end(); ++it) {
-        const nlohmann::json& v = it.value();
-        NullableText value;
-        if (v.is_string()) value = v.get<std::string>();
-        else if (!v.is_null()) value = v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        payload.values[it.key()] = std::move(value);
     }
     return payload;
 }
 
 NullableText QarnPayload::Text(std::string_view key) const {
-    auto it = values.find(key);
-    return it == values.end() ? std::nullopt : it->second;
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return std::nullopt;
+    if (it->is_string()) return it->get<std::string>();
+    return it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool QarnPayload::Flag(std::string_view key) const {

@@ -3,7 +3,8 @@
 
 #include "platform/VoJsonCodec.h"
 
-#include <map>
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ public:
     int32_t Int(std::string_view key) const;
 
 private:
-    std::map<std::string, NullableText, std::less<>> values;
+    nlohmann::json object;
 };
 
 std::string Lower(std::string text);

@@ -2,6 +2,7 @@
 // through the channel, 1,000 messages delivered in one frame, and the bare JNI floor beside them.
 
 #include "android/DesktopJavaHost.h"
+#include "android/QarnGoogleCallback.h"
 #include "android/QarnGoogleSdk.h"
 #include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
@@ -88,6 +89,31 @@ void BM_Deliver1000Messages(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_Deliver1000Messages)->Unit(benchmark::kMillisecond);
+
+// The two halves: the Java side queueing through the native entry, and the frame's delivery.
+void BM_Queue1000ThroughTheNativeEntry(benchmark::State& state) {
+    TheWorld();
+    auto host = Vorlix::DesktopJavaHost::Host();
+    for (auto _ : state) {
+        host.value.CallStatic("repeat", int32_t(1000), "OnAdResult", "{}");
+        state.PauseTiming();
+        eng::JavaMessages::Clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Queue1000ThroughTheNativeEntry)->Unit(benchmark::kMillisecond);
+
+void BM_DeliverOnly1000(benchmark::State& state) {
+    World& world = TheWorld();
+    const std::string payload = R"({"adType":"banner","eventType":"onAdShow","adId":"menu"})";
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 1000; ++i) eng::JavaMessages::Post(Vorlix::QarnGoogleCallback::kObjectName, "OnAdResult", payload);
+        state.ResumeTiming();
+        eng::JavaMessages::Deliver(world.engine->Registry());
+    }
+}
+BENCHMARK(BM_DeliverOnly1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

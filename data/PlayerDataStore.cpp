@@ -23,9 +23,12 @@ void SetIntNow(const char* key, int value) {
     Prefs().Save();
 }
 
+// The first few, so one bad list cannot make the line endless.
 std::string JoinIssues(const SaveJson::Issues& issues) {
+    constexpr size_t kShown = 8;
     std::string text;
-    for (const std::string& issue : issues) text += (text.empty() ? "" : "; ") + issue;
+    for (size_t i = 0; i < issues.size() && i < kShown; ++i) text += (i ? "; " : "") + issues[i];
+    if (issues.size() > kShown) text += fmt::format(" and {} more", issues.size() - kShown);
     return text;
 }
 

@@ -129,6 +129,17 @@ Outcome RunTexts(std::string_view input) {
     return RunJsonAsset(input, [](const nlohmann::json& doc) { MultilingualExcelData::FromJson(doc, "fuzz.json"); });
 }
 
+// Short tables and assets: long ones would spend the mutations on rows alike (the table test's
+// seeded run takes a few rows of each long table).
+std::vector<std::string> TableSeeds() {
+    std::vector<std::string> out;
+    for (const char* file : {"config/ExcelData/BuffExcelData.json", "config/ExcelData/MotoHandsExcelData.json",
+                             "config/ExcelData/TrafficCarExcelData.json", "config/SORes/ComConstant.json",
+                             "config/SORes/PoliceRoleTips_SO.json"})
+        for (std::string& text : FileSeeds(file)) out.push_back(std::move(text));
+    return out;
+}
+
 // Every table type and every configuration asset that names no other file reads the document.
 Outcome RunTables(std::string_view input) {
     return RunJsonAsset(input, [](const nlohmann::json& doc) {
@@ -364,7 +375,7 @@ const std::vector<Entry>& Entries() {
         {"scene", &RunScene, [] { return FilesUnder({"scenes"}); }},
         {"sounds", &RunSounds, [] { return FileSeeds("config/SoundList.json"); }},
         {"texts", &RunTexts, [] { return FileSeeds("config/ExcelData/MultilingualExcelData.json"); }},
-        {"tables", &RunTables, [] { return FilesUnder({"config/ExcelData", "config/SORes"}); }},
+        {"tables", &RunTables, &TableSeeds},
         {"settings", &RunSettings, [] { return FileSeeds("config/AppConfig.json"); }},
         {"records", &RunRecords, &RecordSeeds},
         {"section", &RunSection, &SectionSeeds},

@@ -65,8 +65,15 @@ void JavaMessages::Deliver(const ComponentRegistry& registry) {
         batch.swap(q.delivering);
         batch.swap(q.pending);
     }
+    // Runs of messages go to one object: it is looked up once per run (destruction is deferred
+    // to the frame's end, so the pointer holds for the whole delivery).
+    const std::string* lastName = nullptr;
+    GameObject* target = nullptr;
     for (const Message& m : batch) {
-        GameObject* target = GameObject::Find(m.object);
+        if (!lastName || *lastName != m.object) {
+            target = GameObject::Find(m.object);
+            lastName = &m.object;
+        }
         if (!target) {
             Log::Warning(kTag, "message {} for an unknown object '{}' dropped", m.method, m.object);
             continue;

@@ -51,8 +51,8 @@ void Lifecycle::Delist(Component& c) {
         if (c.listIndex[l] < 0) continue;
         lists[l][size_t(c.listIndex[l])] = nullptr;
         c.listIndex[l] = -1;
+        // The hole is closed before the next pass, so removing many components stays linear.
         ++holes[l];
-        if (!iterating[l]) Compact(l);
     }
 }
 
@@ -71,6 +71,7 @@ void Lifecycle::Compact(int l) {
 }
 
 void Lifecycle::Run(int l, void (Component::*fn)()) {
+    if (!iterating[l]) Compact(l);
     ++iterating[l];
     auto& v = lists[l];
     // Components enlisted during the pass wait for the next one.
@@ -198,8 +199,9 @@ void Lifecycle::DestroyComponentNow(Component& c) {
 void Lifecycle::ForgetPendingStart(Component& c) {
     if (!c.pendingStart) return;
     c.pendingStart = false;
-    auto it = std::find(pendingStart.begin(), pendingStart.end(), &c);
-    if (it != pendingStart.end()) *it = nullptr;
+    // From the back: teardown goes newest first, and the newest wait at the end.
+    auto it = std::find(pendingStart.rbegin(), pendingStart.rend(), &c);
+    if (it != pendingStart.rend()) *it = nullptr;
 }
 
 }  // namespace eng

@@ -31,7 +31,7 @@ public:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
 
-    size_t UpdateCount() const { return lists[0].size(); }
+    size_t UpdateCount() const { return lists[0].size() - size_t(holes[0]); }
     bool HasPendingDestroys() const { return !destroyQueue.empty(); }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "AndroidFixture.h"
 
+#include "engine/asset/AssetStore.h"
+#include "engine/asset/Template.h"
 #include "engine/system/Files.h"
 
 #include <fstream>
@@ -64,6 +66,8 @@ TEST_F(AssetPacks, ACompletedPackIsCopiedOnceBelowTheRuntimeRoot) {
     EXPECT_FALSE(eng::Files::Exists(Root() / "manifest.txt"));
     EXPECT_EQ(logs().Count("[PAD][复制文件]"), 2u);
     EXPECT_TRUE(logs().Contains("[PAD][packName]pad_city"));
+    // The delivered content is found after the shipped assets.
+    EXPECT_FALSE(engine->engine().Assets().Resolve("catalog", typeid(eng::Template)).empty());
 
     // A second completion of the unchanged pack copies nothing; a changed file is copied again.
     logs().Clear();

@@ -4,6 +4,7 @@
 #include "data/CoreSoConfig.h"
 #include "data/M_Excel.h"
 #include "data/MotorTable.h"
+#include "data/RemoteConfigManager.h"
 #include "engine/asset/AssetStore.h"
 #include "engine/log/Log.h"
 
@@ -96,6 +97,17 @@ TEST_F(PlayerDataStoreTest, AMemberOfTheWrongKindKeepsItsDefaultAndTheRestIsRead
     EXPECT_EQ(store().DPlayer->level, 7);
     EXPECT_EQ(Stored("PLAYER_corrupt"), text);
     EXPECT_TRUE(Logged("section \"PLAYER\": defaults kept for coin: expected a whole number"));
+
+    // One line however many elements are bad.
+    std::string hands = "[";
+    for (int i = 0; i < 20; ++i) hands += std::string(i ? "," : "") + "\"h\"";
+    prefs().SetString("PLAYER", R"({"gem":41,"motoHands":)" + hands + "]}");
+    engine.logs().Clear();
+    store().LoadPlayer();
+    EXPECT_EQ(store().DPlayer->gem, 41);
+    EXPECT_TRUE(store().DPlayer->motoHands.empty());
+    EXPECT_EQ(engine.logs().Count("section \"PLAYER\""), 1u);
+    EXPECT_TRUE(Logged("motoHands[7]: expected a whole number and 12 more"));
 }
 
 TEST_F(PlayerDataStoreTest, SaveWritesOnlyLoadedKnownSections) {
@@ -196,6 +208,14 @@ TEST_F(PlayerDataStoreTest, NoviceBandMovesByTheRemoteValuesAndStaysWithinZeroTo
         EXPECT_FLOAT_EQ(store().DCommon->noob_vet_max, c.wantMax);
         EXPECT_EQ(Stored("COMMON") != before, c.saved);
     }
+    // The game's call reads the remote configuration's values.
+    RemoteConfigManager::Instance().configs.rc_metauser = {1, 0.5f, 1, 0, 0};
+    store().DPlayer->noob_vet = 0;
+    store().DCommon->noob_vet_min = 1;
+    store().DCommon->noob_vet_max = 2;
+    store().AdjustNoviceBand(false);
+    EXPECT_FLOAT_EQ(store().DCommon->noob_vet_min, 1.5f);
+    EXPECT_FLOAT_EQ(store().DCommon->noob_vet_max, 2.5f);
 }
 
 TEST_F(PlayerDataStoreTest, FlagKeysAnswerTheirDefaultsAndSettersFlushAtOnce) {

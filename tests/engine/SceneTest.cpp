@@ -34,6 +34,12 @@ private:
 
 class Idle : public eng::Component {};
 
+class Ticker : public eng::Component {
+public:
+    int ticks = 0;
+    void Update() override { ++ticks; }
+};
+
 class SceneTest : public ::testing::Test {
 public:
     void SetUp() override { g_calls = &calls; }
@@ -234,19 +240,29 @@ double CpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Removing a root costs the same wherever it sits, so tearing down four times as many roots takes
-// about four times as long (searching the list for each made it sixteen). CPU time, so a busy
-// machine does not skew the ratio.
+// Removing a root, or a component from the update list, costs the same wherever it sits, so
+// tearing down four times as many takes about four times as long (searching or compacting the
+// list for each made it sixteen). CPU time, so a busy machine does not skew the ratio.
 TEST_F(SceneTest, TearingDownManyRootsIsLinear) {
-    for (bool frontToBack : {false, true}) {
-        SCOPED_TRACE(frontToBack ? "destroyed front to back at the frame's end" : "scene unloaded");
-        auto teardown = [&](int count) {
+    enum class Way { Unload, UnloadUpdating, DestroyFrontToBack };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::Unload, "scene unloaded"},
+        {Way::UnloadUpdating, "scene of updating objects unloaded"},
+        {Way::DestroyFrontToBack, "destroyed front to back at the frame's end"},
+    };
+    for (auto [way, what] : ways) {
+        SCOPED_TRACE(what);
+        auto teardown = [&, way = way](int count) {
             eng::Scene& scene = te.scenes().CreateScene("Many");
             te.scenes().SetActiveScene(&scene);
-            for (int i = 0; i < count; ++i) scene.CreateObject("root");
+            for (int i = 0; i < count; ++i) {
+                eng::GameObject* g = scene.CreateObject("root");
+                if (way == Way::UnloadUpdating) g->AddComponent<Ticker>();
+            }
+            te.Step();
             std::vector<eng::GameObject*> roots = scene.RootObjects();
             const double start = CpuSeconds();
-            if (frontToBack) {
+            if (way == Way::DestroyFrontToBack) {
                 for (eng::GameObject* g : roots) eng::Destroy(g);
                 te.Step();
                 EXPECT_TRUE(scene.RootObjects().empty());
