@@ -186,7 +186,11 @@ struct JsonCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     }
     static bool Read(const Json& j, T& out, std::string& error, const std::string& path, JsonReadLog* = nullptr) {
         if (!j.is_number()) return detail::Mismatch(error, path, "a number");
-        out = T(j.get<double>());
+        const double d = j.get<double>();
+        // A double past the field's range would become inf (or undefined behaviour): refuse it.
+        if (std::isfinite(d) && std::abs(d) > double(std::numeric_limits<T>::max()))
+            return detail::Mismatch(error, path, "a number in range");
+        out = T(d);
         return true;
     }
 };

@@ -211,3 +211,20 @@ TEST(RecordsJson, ResponseHeadersIgnoreCase) {
 }
 
 }  // namespace
+
+// A float field is never handed a double past its range (it would become inf).
+TEST(RecordsJson, FloatsPastTheirRangeAreRefused) {
+    const struct {
+        const char* json;
+        bool ok;
+    } cases[] = {{"1e39", false}, {"-1e39", false}, {"3.4e38", true}, {"0.25", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        float out = 7;
+        std::string error;
+        EXPECT_EQ(JsonCodec<float>::Read(nlohmann::ordered_json::parse(c.json), out, error, "f"), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(out, 7.0f);
+        }
+    }
+}
