@@ -38,6 +38,7 @@
 #include "platform/SubscribeState.h"
 #include "platform/VoJson.h"
 #include "tests/data/RemoteAnswerSamples.h"
+#include "tests/data/SectionSamples.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -264,27 +265,9 @@ Outcome RunSection(std::string_view input) {
 }
 
 std::vector<std::string> SectionSeeds() {
-    D_Player p;
-    p.namer = "rider";
-    p.coin = 123456;
-    for (int id = 0; id < 12; ++id) p.motos.push_back(MotosData{id, id % 6, 12.5f, 200, "#a1b2c3", {id, -1, 3, -1}});
-    p.motoHands = {0, 1, 2};
-    for (int lv = 0; lv < 20; ++lv) p.unlockCareerLevel.push_back({lv, 1000.5f * float(lv), lv % 2 == 0});
-    p.careerLevelCompleted = {{19, 2}, {20, 0}};
-    D_Common c;
-    c.signInData = SignInData{3, 1798588800, 4};
-    for (int lv = 0; lv < 4; ++lv) {
-        DynamicLevelData& d = c.dynamicLevelDatas[lv];
-        d.levelId = lv;
-        d.levelDistance = 2.25f;
-        d.roads = {100, 101, 102};
-        d.aiCar = {0, 1, 2, 3};
-    }
-    c.waysIndexFlag = {{1, 2}, {4, 0}};
-    D_NoviceGuide g;
-    g.step4 = true;
-    return {std::string(1, '\0') + SaveJson::ToText(c), std::string(1, '\1') + SaveJson::ToText(p),
-            std::string(1, '\2') + SaveJson::ToText(g), std::string(1, '\1') + SaveJson::ToText(D_Player{})};
+    const sectionsamples::LateGame s = sectionsamples::MakeLateGame();
+    return {std::string(1, '\0') + SaveJson::ToText(s.common), std::string(1, '\1') + SaveJson::ToText(s.player),
+            std::string(1, '\2') + SaveJson::ToText(s.guide), std::string(1, '\1') + SaveJson::ToText(D_Player{})};
 }
 
 // A remote configuration answer on a fresh install, so no cached text stands in for it.

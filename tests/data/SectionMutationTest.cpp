@@ -2,6 +2,7 @@
 // never throws and leaves a record that saves and reads back cleanly.
 
 #include "DataFixture.h"
+#include "SectionSamples.h"
 
 #include "core/Debugger.h"
 #include "engine/core/Random.h"
@@ -15,26 +16,8 @@ class SectionMutationTest : public DataFixture {
 protected:
     // Sections as a player deep in the game has them.
     std::vector<std::pair<const char*, std::string>> Seeds() {
-        D_Player p;
-        p.namer = "rider";
-        p.coin = 123456;
-        for (int id = 0; id < 12; ++id) p.motos.push_back(MotosData{id, id % 6, 12.5f, 200, "#a1b2c3", {id, -1, 3, -1}});
-        p.motoHands = {0, 1, 2};
-        for (int lv = 0; lv < 20; ++lv) p.unlockCareerLevel.push_back({lv, 1000.5f * lv, lv % 2 == 0});
-        p.careerLevelCompleted = {{59, 2}, {60, 0}};
-        D_Common c;
-        c.signInData = SignInData{3, 1798588800, 4};
-        for (int lv = 0; lv < 8; ++lv) {
-            DynamicLevelData& d = c.dynamicLevelDatas[lv];
-            d.levelId = lv;
-            d.levelDistance = 2.25f;
-            d.roads = {100, 101, 102};
-            d.aiCar = {0, 1, 2, 3};
-        }
-        c.waysIndexFlag = {{1, 2}, {4, 0}};
-        D_NoviceGuide g;
-        g.step4 = true;
-        return {{"PLAYER", SaveJson::ToText(p)}, {"COMMON", SaveJson::ToText(c)}, {"GUIDE", SaveJson::ToText(g)}};
+        const sectionsamples::LateGame s = sectionsamples::MakeLateGame();
+        return {{"PLAYER", SaveJson::ToText(s.player)}, {"COMMON", SaveJson::ToText(s.common)}, {"GUIDE", SaveJson::ToText(s.guide)}};
     }
 
     std::string Mutate(std::string text, eng::Random& random) {
