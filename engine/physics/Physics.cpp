@@ -158,6 +158,7 @@ struct PhysicsWorld::Impl {
         current.reserve(256);
         previous.reserve(256);
         events.reserve(64);
+        skip.reserve(64);
     }
 
     bool Pairable(const PhysicsBody& a, const PhysicsBody& b) const {
@@ -711,7 +712,9 @@ int BoxCastImpl(const Vec3& center, const Vec3& halfExtents, const Vec3& directi
         }
     }
     if (all) {
-        std::stable_sort(all->begin(), all->end(), Nearer);
+        // Insertion sort: stable like std::stable_sort, without its temporary heap buffer.
+        for (size_t i = 1; i < all->size(); ++i)
+            for (size_t j = i; j > 0 && Nearer((*all)[j], (*all)[j - 1]); --j) std::swap((*all)[j], (*all)[j - 1]);
         return int(all->size());
     }
     return 0;
