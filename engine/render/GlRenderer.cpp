@@ -329,10 +329,10 @@ void GlRenderer::CollectItems(const Camera& camera, const Mat4& viewProj, const 
             ++stats.culled;
             continue;
         }
-        const MaterialProperties& props = r->Properties();
-        bool batchable = r->OverridesBatchable();
         for (uint32_t s = 0; s < mesh->SubMeshCount(); ++s) {
             if (mesh->SubMeshes()[s].indexCount == 0) continue;
+            const MaterialProperties& props = r->PropertiesFor(s);
+            bool batchable = r->OverridesBatchable(s);
             const Material& mat = *r->MaterialFor(s);
             DrawItem item;
             item.mesh = mesh;
