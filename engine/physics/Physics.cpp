@@ -26,6 +26,10 @@ Quat Gl(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
 // A bound on "infinite" query lengths, far beyond a road's view.
 constexpr float kFarQuery = 100000.0f;
 
+// Drag as a rate (speed falls by e^-drag per second) in Bullet's damping, the fraction of speed
+// lost per second.
+float Damping(float drag) { return 1.0f - std::exp(-std::max(drag, 0.0f)); }
+
 }  // namespace
 
 // One collider's presence in the world. Static and kinematic colliders follow their transform;
@@ -243,7 +247,7 @@ void PhysicsWorld::Add(Collider& c) {
         b->shape.calculateLocalInertia(mass, inertia);
         b->body.setMassProps(mass, inertia);
         b->body.updateInertiaTensor();
-        b->body.setDamping(std::clamp(rb->drag() * 0.02f, 0.0f, 1.0f), std::clamp(rb->angularDrag() * 0.02f, 0.0f, 1.0f));
+        b->body.setDamping(Damping(rb->drag()), Damping(rb->angularDrag()));
     } else {
         flags |= rb ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     }
@@ -480,7 +484,7 @@ void Rigidbody::SetUseGravity(bool value) {
 
 void Rigidbody::SetDrag(float value) {
     linearDrag = std::max(value, 0.0f);
-    if (PhysicsBody* b = DynamicBody()) b->body.setDamping(std::clamp(linearDrag * 0.02f, 0.0f, 1.0f), std::clamp(angDrag * 0.02f, 0.0f, 1.0f));
+    if (PhysicsBody* b = DynamicBody()) b->body.setDamping(Damping(linearDrag), Damping(angDrag));
 }
 
 void Rigidbody::SetAngularDrag(float value) {

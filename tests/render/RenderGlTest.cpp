@@ -242,6 +242,31 @@ TEST_F(RenderFixture, DebugGuiRunsDrawCallbacksEachFrame) {
 }
 
 // The executable itself: an offscreen run of the test scene writes a picture of it.
+TEST_F(RenderFixture, SlotOverridesTintOnlyTheirSubmesh) {
+    Boot(true, 320, 180);
+    AddCamera();
+    eng::MeshBuilder b;
+    b.Box({-1.5f, 0, 0}, {2, 2, 2});
+    b.BeginSubMesh().Box({1.5f, 0, 0}, {2, 2, 2});
+    auto* r = eng::GameObject::Create("Two")->AddComponent<eng::MeshRenderer>();
+    r->SetMesh(b.Build("TwoBoxes"));
+    auto unlit = std::make_shared<eng::Material>(eng::Shader::Find("Unlit"), "Plain");
+    r->SetSharedMaterials({unlit, unlit});
+    r->SetPropertyColor("_Color", {0, 1, 0});
+    r->SetSlotPropertyColor(1, "_Color", {1, 0, 0});
+    eng::FramePixels f = Capture();
+    Rgb left = PixelAt(f, 137, 90), right = PixelAt(f, 183, 90);
+    EXPECT_GT(left.g, 150);
+    EXPECT_LT(left.r, 60);
+    EXPECT_GT(right.r, 150);
+    EXPECT_LT(right.g, 60);
+    // Cleared, the slot takes the renderer's colour again.
+    r->ClearSlotProperties(1);
+    right = PixelAt(Capture(), 183, 90);
+    EXPECT_GT(right.g, 150);
+    EXPECT_LT(right.r, 60);
+}
+
 TEST_F(RenderFixture, FarFromTheOriginTheViewDrawsAsAtTheOrigin) {
     Boot(true, 320, 180);
     // A road-like view: thin lane lines and turned rails running ahead under a pitched camera,
