@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/java/JavaMessages.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiRegistry.h"
@@ -17,6 +18,7 @@ void InstallEngineModules(Engine& engine) {
     ComponentRegistry& registry = engine.Registry();
     RegisterAnim(registry);
     RegisterRender(registry);
+    RegisterPhysics(registry);
     RegisterAudio(registry);
     RegisterInput(registry);
     RegisterUi(registry);

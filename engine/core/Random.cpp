@@ -73,4 +73,11 @@ Random& Random::Global() {
     return global;
 }
 
+Vec3 Random::InsideUnitSphere() {
+    for (;;) {
+        Vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (glm::dot(p, p) <= 1.0f) return p;
+    }
+}
+
 }  // namespace eng

@@ -2,6 +2,8 @@
 // The engine's seedable random source. Its own algorithm (PCG32), so a seed gives the same
 // sequence on every machine and compiler; no std distributions, whose output is not portable.
 
+#include "engine/math/Math.h"
+
 #include <cstdint>
 
 namespace eng {
@@ -21,6 +23,8 @@ public:
     int RangeExclusive(int min, int maxExclusive);
     // Both ends can come up; min > max is allowed and mirrors the range.
     float Range(float min, float max);
+    // Uniform in the solid unit ball (rejection from the cube, so the seed fixes the point).
+    Vec3 InsideUnitSphere();
 
     // The game's shared source; --seed sets it through Global().Seed(n).
     static Random& Global();

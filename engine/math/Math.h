@@ -50,6 +50,9 @@ inline Quat Euler(const Vec3& deg) {
 }
 // Inverse of Euler(): degrees in [0, 360).
 Vec3 ToEuler(const Quat& q);
+// Smooth 2D gradient noise in [0, 1], 0.5 on every integer lattice point; one fixed lattice, so
+// the same inputs give the same value everywhere. Repeats every 256 units.
+float PerlinNoise(float x, float y);
 }  // namespace math
 
 }  // namespace eng

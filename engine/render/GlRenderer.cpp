@@ -197,11 +197,14 @@ void GlRenderer::RenderFrame(int width, int height) {
 
 void GlRenderer::FillFrameBlock(const Camera& camera, const Mat4& view, const Mat4& proj, int width, int height) {
     FrameBlock f{};
-    f.view = view;
+    // view maps p to A p - A c for the camera at c; relative to the render origin c it is A alone.
+    Mat4 relView = view;
+    relView[3] = Vec4(0, 0, 0, 1);
+    f.view = relView;
     f.proj = proj;
-    f.viewProj = proj * view;
+    f.viewProj = proj * relView;
     Vec3 camPos = Vec3(glm::inverse(view)[3]);
-    f.cameraPos = Vec4(camPos, float(Time::TimeSinceStart()));
+    f.cameraPos = Vec4(camPos - renderOrigin, float(Time::TimeSinceStart()));
     f.ambient = RenderSettings::ambientLight().ToVec4();
     f.fogColor = Vec4(Vec3(RenderSettings::fogColor().ToVec4()), RenderSettings::fog() ? 1.0f : 0.0f);
     float fs = RenderSettings::fogStartDistance(), fe = RenderSettings::fogEndDistance();
@@ -209,7 +212,7 @@ void GlRenderer::FillFrameBlock(const Camera& camera, const Mat4& view, const Ma
     const WorldBend* bend = WorldBend::Active();
     if (bend) {
         f.bend = Vec4(bend->horizontalSize(), bend->verticalSize(), 1, WorldBend::kScale);
-        f.bendPivot = Vec4(bend->pivot(), bend->flatDistance());
+        f.bendPivot = Vec4(bend->pivot() - renderOrigin, bend->flatDistance());
     }
     if (Light* sun = Light::Sun()) {
         f.sunDir = Vec4(glm::normalize(sun->transform().forward()), 1);
@@ -236,7 +239,7 @@ void GlRenderer::FillFrameBlock(const Camera& camera, const Mat4& view, const Ma
         const Light& l = *spots[size_t(i)].light;
         Vec3 pos = l.transform().position();
         if (bend) pos = bend->BentPosition(pos);
-        f.spotPos[i] = Vec4(pos, 1.0f / (l.range() * l.range()));
+        f.spotPos[i] = Vec4(pos - renderOrigin, 1.0f / (l.range() * l.range()));
         // The cone fades from full at 80% of the half angle to nothing at its edge; a point light
         // gets a cone that never fades.
         float scale = 0.0f, offset = 1.0f;
@@ -282,6 +285,7 @@ void GlRenderer::RenderCamera(const Camera& camera, int width, int height) {
 
     Mat4 view = camera.worldToCameraMatrix();
     Mat4 proj = camera.projectionMatrix();
+    renderOrigin = Vec3(glm::inverse(view)[3]);
     FillFrameBlock(camera, view, proj, vw, vh);
     Mat4 camWorld = glm::inverse(view);
     Vec3 camPos = Vec3(camWorld[3]);
@@ -312,6 +316,7 @@ void GlRenderer::CollectItems(const Camera& camera, const Mat4& viewProj, const 
     auto push = [&](DrawItem& item, const Bounds& b) {
         item.distance = glm::distance(cameraPos, b.center);
         item.queue = item.material->state.queue;
+        item.model[3] -= Vec4(renderOrigin, 0);
         (IsTransparent(*item.material) ? transparent : opaque).push_back(item);
     };
 
@@ -324,10 +329,10 @@ void GlRenderer::CollectItems(const Camera& camera, const Mat4& viewProj, const 
             ++stats.culled;
             continue;
         }
-        const MaterialProperties& props = r->Properties();
-        bool batchable = r->OverridesBatchable();
         for (uint32_t s = 0; s < mesh->SubMeshCount(); ++s) {
             if (mesh->SubMeshes()[s].indexCount == 0) continue;
+            const MaterialProperties& props = r->PropertiesFor(s);
+            bool batchable = r->OverridesBatchable(s);
             const Material& mat = *r->MaterialFor(s);
             DrawItem item;
             item.mesh = mesh;
@@ -516,6 +521,7 @@ void GlRenderer::DrawParticles(const DrawItem& item) {
         if (alpha <= 0.002f || size <= 0) continue;
         Vec3 pos = local ? Vec3(m * Vec4(p.position, 1)) : p.position;
         if (bend) pos = bend->BentPosition(pos);
+        pos -= renderOrigin;
         Vec3 side, up;
         float half = size * 0.5f;
         if (stretched) {
@@ -576,7 +582,9 @@ void GlRenderer::DrawFlares(const Camera& camera, const Vec3& cameraPos, int wid
     std::vector<Vertex>& verts = flareVerts;
     verts.clear();
     uint32_t mask = camera.cullingMask();
-    Mat4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    Mat4 relView = camera.worldToCameraMatrix();
+    relView[3] = Vec4(0, 0, 0, 1);
+    Mat4 viewProj = camera.projectionMatrix() * relView;  // on positions relative to the camera
     float fogStart = RenderSettings::fogStartDistance(), fogEnd = RenderSettings::fogEndDistance();
     auto quad = [&](const Vec2& ndc, float depth, const Vec2& halfNdc, float kind, const Vec4& color) {
         const Vec2 corners[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
@@ -588,14 +596,14 @@ void GlRenderer::DrawFlares(const Camera& camera, const Vec3& cameraPos, int wid
     for (const LensFlare* f : flares) {
         if (!((mask >> (f->gameObject().layer() & 31)) & 1u) || f->brightness() <= 0 || f->scale() <= 0) continue;
         Vec3 p = f->transform().position();
-        Vec4 clip = viewProj * Vec4(p, 1);
+        Vec4 clip = viewProj * Vec4(p - renderOrigin, 1);
         if (clip.w <= 0.05f) continue;  // behind the camera
         Vec2 ndc = Vec2(clip) / clip.w;
         if (std::abs(ndc.x) > 1.6f || std::abs(ndc.y) > 1.6f) continue;
         float dist = glm::distance(p, cameraPos);
         // The depth test runs at a point pulled toward the camera, clamped inside the far plane.
         Vec3 pulled = p + (cameraPos - p) / std::max(dist, 1e-4f) * std::min(f->depthOffset, dist * 0.5f);
-        Vec4 pc = viewProj * Vec4(pulled, 1);
+        Vec4 pc = viewProj * Vec4(pulled - renderOrigin, 1);
         float depth = std::clamp(pc.z / pc.w, -1.0f, 0.99995f);
         float fog = RenderSettings::fog() ? math::Clamp01((fogEnd - dist) / std::max(fogEnd - fogStart, 1e-3f)) : 1.0f;
         Vec4 color = Vec4(Vec3(f->color().ToVec4()) * f->brightness() * fog, f->color().a);

@@ -112,6 +112,9 @@ private:
     std::vector<ParticleVertex> particleVerts;
     std::vector<FlareVertex> flareVerts;
     Vec3 camRight{1, 0, 0}, camUp{0, 1, 0}, camForward{0, 0, 1};
+    // The camera's position this pass: the GPU sees every position relative to it, so far from
+    // the world origin nothing is added or cancelled at float precision per vertex.
+    Vec3 renderOrigin{0, 0, 0};
 };
 
 }  // namespace eng

@@ -61,6 +61,48 @@ void Mesh::SetUVs(const std::vector<Vec2>& uvs) {
     Changed();
 }
 
+void Mesh::SetUV2s(const std::vector<Vec2>& uvs) {
+    for (size_t i = 0; i < std::min(uvs.size(), vertices.size()); ++i) vertices[i].uv2 = uvs[i];
+    Changed();
+}
+
+void Mesh::SetTangents(const std::vector<Vec4>& tangents) {
+    for (size_t i = 0; i < std::min(tangents.size(), vertices.size()); ++i) vertices[i].tangent = tangents[i];
+    Changed();
+}
+
+void Mesh::RecalculateTangents() {
+    std::vector<Vec3> tan(vertices.size(), Vec3(0)), bit(vertices.size(), Vec3(0));
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        const MeshVertex &va = vertices[a], &vb = vertices[b], &vc = vertices[c];
+        Vec3 e1 = vb.position - va.position, e2 = vc.position - va.position;
+        Vec2 d1 = vb.uv - va.uv, d2 = vc.uv - va.uv;
+        float det = d1.x * d2.y - d2.x * d1.y;
+        if (std::fabs(det) < 1e-12f) continue;
+        float r = 1.0f / det;
+        Vec3 t = (e1 * d2.y - e2 * d1.y) * r;
+        Vec3 bt = (e2 * d1.x - e1 * d2.x) * r;
+        for (uint32_t v : {a, b, c}) {
+            tan[v] += t;
+            bit[v] += bt;
+        }
+    }
+    for (size_t v = 0; v < vertices.size(); ++v) {
+        Vec3 n = vertices[v].normal;
+        // Gram-Schmidt against the normal; with nothing to go on, any axis square to it.
+        Vec3 t = tan[v] - n * glm::dot(n, tan[v]);
+        if (glm::dot(t, t) < 1e-12f) {
+            Vec3 axis = std::fabs(n.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
+            t = axis - n * glm::dot(n, axis);
+        }
+        t = glm::normalize(t);
+        float w = glm::dot(glm::cross(n, t), bit[v]) < 0.0f ? -1.0f : 1.0f;
+        vertices[v].tangent = Vec4(t, w);
+    }
+    Changed();
+}
+
 void Mesh::SetTriangles(const std::vector<uint32_t>& idx, int submesh) {
     if (submesh < 0) return;
     // Rebuild the index list with this submesh's range replaced.

@@ -1,5 +1,6 @@
 #pragma once
-// Geometry built at run time: interleaved vertices (position, normal, colour, uv), 32-bit indices
+// Geometry built at run time: interleaved vertices (position, normal, colour, uv, tangent, second
+// uv), 32-bit indices
 // and submeshes (one per material slot). The GL renderer uploads it on first draw and again
 // after each change.
 
@@ -17,6 +18,8 @@ struct MeshVertex {
     Vec3 normal{0, 1, 0};
     uint32_t color = 0xFFFFFFFFu;  // RGBA8, red in the low byte
     Vec2 uv{0, 0};
+    Vec4 tangent{1, 0, 0, 1};  // xyz along +u, w the sign of the bitangent
+    Vec2 uv2{0, 0};            // the second channel (decals, light maps)
 };
 
 struct SubMesh {
@@ -54,11 +57,16 @@ public:
     void SetNormals(const std::vector<Vec3>& normals);
     void SetColors(const std::vector<Color>& colors);
     void SetUVs(const std::vector<Vec2>& uvs);
+    void SetUV2s(const std::vector<Vec2>& uvs);
+    void SetTangents(const std::vector<Vec4>& tangents);
     void SetTriangles(const std::vector<uint32_t>& idx, int submesh = 0);
     void Clear();
     // Face normals from the triangles (meshes here are flat-shaded).
     void RecalculateNormals();
     void RecalculateBounds();
+    // Tangents from the first uv channel and the normals; a vertex whose triangles have no uv
+    // spread keeps a tangent square to its normal.
+    void RecalculateTangents();
 
     // Bumped on every change; the renderer re-uploads when it moves.
     uint32_t Version() const { return version; }

@@ -42,6 +42,47 @@ bool MeshRenderer::OverridesBatchable() const {
     return true;
 }
 
+MaterialProperties& MeshRenderer::SlotOwn(size_t slot) {
+    if (slot >= slotOverrides.size()) slotOverrides.resize(slot + 1);
+    return slotOverrides[slot].own;
+}
+
+void MeshRenderer::ClearSlotProperties(size_t slot) {
+    if (slot < slotOverrides.size()) slotOverrides[slot].own.Clear();
+}
+
+const MaterialProperties* MeshRenderer::SlotProperties(size_t slot) const {
+    if (slot >= slotOverrides.size() || slotOverrides[slot].own.Empty()) return nullptr;
+    return &slotOverrides[slot].own;
+}
+
+const MaterialProperties& MeshRenderer::PropertiesFor(size_t submesh) const {
+    const MaterialProperties* own = SlotProperties(submesh);
+    if (!own) return overrides;
+    const SlotOverrides& s = slotOverrides[submesh];
+    if (s.mergedFrom[0] != overrides.Version() || s.mergedFrom[1] != own->Version()) {
+        s.merged.Clear();
+        for (const MaterialProperties* from : {&overrides, own})
+            for (const MaterialProperty& p : from->Entries()) {
+                switch (p.type) {
+                    case PropertyType::Color: s.merged.SetColor(p.name, {p.value.x, p.value.y, p.value.z, p.value.w}); break;
+                    case PropertyType::Float: s.merged.SetFloat(p.name, p.value.x); break;
+                    case PropertyType::Vector: s.merged.SetVector(p.name, p.value); break;
+                    case PropertyType::Texture: s.merged.SetTexture(p.name, p.texture); break;
+                }
+            }
+        s.mergedFrom[0] = overrides.Version();
+        s.mergedFrom[1] = own->Version();
+    }
+    return s.merged;
+}
+
+bool MeshRenderer::OverridesBatchable(size_t submesh) const {
+    for (const MaterialProperty& p : PropertiesFor(submesh).Entries())
+        if (p.name != "_Color" && p.name != "_EmissionColor") return false;
+    return true;
+}
+
 Bounds MeshRenderer::worldBounds() const {
     if (!meshRef) return {transform().position(), {0, 0, 0}};
     return meshRef->LocalBounds().Transformed(transform().localToWorldMatrix());

@@ -42,6 +42,20 @@ public:
     // Whether every override is one the instanced path carries.
     bool OverridesBatchable() const;
 
+    // Overrides for one material slot (submesh index), on top of the ones above and winning
+    // over them for the same name.
+    void SetSlotPropertyColor(size_t slot, std::string_view name, const Color& c) { SlotOwn(slot).SetColor(name, c); }
+    void SetSlotPropertyFloat(size_t slot, std::string_view name, float v) { SlotOwn(slot).SetFloat(name, v); }
+    void SetSlotPropertyVector(size_t slot, std::string_view name, const Vec4& v) { SlotOwn(slot).SetVector(name, v); }
+    void SetSlotPropertyTexture(size_t slot, std::string_view name, std::shared_ptr<Texture> t) { SlotOwn(slot).SetTexture(name, std::move(t)); }
+    void ClearSlotProperties(size_t slot);
+    // Null when the slot has none of its own.
+    const MaterialProperties* SlotProperties(size_t slot) const;
+    // What a submesh draws with: the renderer's overrides with its slot's over them (merged once
+    // per change, so a steady frame builds nothing).
+    const MaterialProperties& PropertiesFor(size_t submesh) const;
+    bool OverridesBatchable(size_t submesh) const;
+
     Bounds worldBounds() const;
 
     void OnEnable() override;
@@ -53,7 +67,15 @@ private:
 
     std::shared_ptr<Mesh> meshRef;
     std::vector<std::shared_ptr<Material>> slots;
+    MaterialProperties& SlotOwn(size_t slot);
+
     MaterialProperties overrides;
+    struct SlotOverrides {
+        MaterialProperties own;
+        mutable MaterialProperties merged;
+        mutable uint32_t mergedFrom[2] = {0, 0};  // versions of overrides and own it was built from
+    };
+    std::vector<SlotOverrides> slotOverrides;
     bool ownCopy = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using eng::Quat;
@@ -51,6 +53,34 @@ TEST(MathToEuler, GimbalLockStillRoundTrips) {
 TEST(MathToEuler, TinyNegativeAngleWrapsBelow360) {
     Vec3 e = math::ToEuler(math::Euler({0, -1e-6f, 0}));
     EXPECT_LT(e.y, 360.0f);
+}
+
+TEST(MathPerlinNoise, SmoothBoundedAndFixed) {
+    using eng::math::PerlinNoise;
+    float lo = 1, hi = 0, mean = 0;
+    int n = 0;
+    for (float x = -20.3f; x < 20; x += 0.37f)
+        for (float y = -7.1f; y < 7; y += 0.41f) {
+            float v = PerlinNoise(x, y);
+            ASSERT_GE(v, 0.0f);
+            ASSERT_LE(v, 1.0f);
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+            mean += v;
+            ++n;
+            // Continuous: a small step moves it a little.
+            ASSERT_LT(std::fabs(PerlinNoise(x + 0.001f, y) - v), 0.01f);
+        }
+    EXPECT_NEAR(mean / n, 0.5f, 0.05f);
+    EXPECT_LT(lo, 0.25f);  // it really varies
+    EXPECT_GT(hi, 0.75f);
+    EXPECT_FLOAT_EQ(PerlinNoise(3, -4), 0.5f);
+    EXPECT_NE(PerlinNoise(0.3f, 1.7f), PerlinNoise(1.7f, 0.3f));  // the axes differ
+    EXPECT_NEAR(PerlinNoise(0.3f, 0.7f), PerlinNoise(256.3f, 0.7f), 1e-4f);
+    // Far-off and broken inputs stay defined.
+    float far = PerlinNoise(3.0e9f, 0.2f);
+    EXPECT_TRUE(far >= 0 && far <= 1);
+    EXPECT_FLOAT_EQ(PerlinNoise(NAN, 1), 0.5f);
 }
 
 }  // namespace

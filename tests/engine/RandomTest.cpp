@@ -112,4 +112,24 @@ TEST(Random, FloatRangeCoversBothEnds) {
     }
 }
 
+TEST(Random, InsideUnitSphereFillsTheBallAndFollowsTheSeed) {
+    Random r(77), again(77);
+    eng::Vec3 sum(0);
+    int outerShell = 0, positive[3] = {0, 0, 0};
+    const int n = 20000;
+    for (int i = 0; i < n; ++i) {
+        eng::Vec3 p = r.InsideUnitSphere();
+        ASSERT_EQ(p, again.InsideUnitSphere());
+        float len = glm::length(p);
+        ASSERT_LE(len, 1.0f + 1e-6f);
+        sum += p;
+        if (len > 0.7937f) ++outerShell;  // the outer half of the volume
+        for (int k = 0; k < 3; ++k) positive[k] += p[k] > 0.5f;
+    }
+    EXPECT_LT(glm::length(sum / float(n)), 0.02f);
+    EXPECT_NEAR(outerShell / float(n), 0.5f, 0.02f);
+    // A coordinate above 0.5: the cap's share of the ball is 5/32.
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(positive[k] / float(n), 5.0f / 32.0f, 0.015f);
+}
+
 }  // namespace

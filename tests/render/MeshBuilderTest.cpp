@@ -140,4 +140,43 @@ TEST(Mesh, RuntimeEditsBumpTheVersionAndOutOfRangeIndicesAreDropped) {
     for (uint32_t i : m.Indices()) EXPECT_LT(i, 3u);
 }
 
+TEST(Mesh, TangentsFollowTheUvsAndTheSecondChannelIsKept) {
+    // A quad in the xz plane, normal up; u runs along -x, v along +z, so the bitangent sign flips.
+    eng::Mesh m("quad");
+    std::vector<eng::MeshVertex> v(4);
+    const Vec3 p[4] = {{0, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {-1, 0, 1}};
+    const eng::Vec2 uv[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        v[size_t(i)].position = p[i];
+        v[size_t(i)].normal = {0, 1, 0};
+        v[size_t(i)].uv = uv[i];
+    }
+    m.SetData(v, {0, 2, 1, 1, 2, 3});
+    m.SetUV2s({{0.5f, 0.25f}, {1, 1}});  // short: the rest stay as they were
+    uint32_t before = m.Version();
+    m.RecalculateTangents();
+    EXPECT_NE(m.Version(), before);
+    for (const eng::MeshVertex& x : m.Vertices()) {
+        EXPECT_NEAR(x.tangent.x, -1, 1e-5f);
+        EXPECT_NEAR(x.tangent.y, 0, 1e-5f);
+        EXPECT_NEAR(x.tangent.z, 0, 1e-5f);
+        // cross(n, t) = cross(+y, -x) = +z, the way v runs.
+        EXPECT_EQ(x.tangent.w, 1.0f);
+    }
+    EXPECT_EQ(m.Vertices()[0].uv2, eng::Vec2(0.5f, 0.25f));
+    EXPECT_EQ(m.Vertices()[2].uv2, eng::Vec2(0, 0));
+
+    // Without uv spread a tangent still comes out unit length and square to the normal.
+    eng::Mesh flat("flat");
+    std::vector<eng::MeshVertex> w(3);
+    w[1].position = {1, 0, 0};
+    w[2].position = {0, 0, 1};
+    flat.SetData(w, {0, 2, 1});
+    flat.RecalculateTangents();
+    for (const eng::MeshVertex& x : flat.Vertices()) {
+        EXPECT_NEAR(glm::length(Vec3(x.tangent)), 1, 1e-5f);
+        EXPECT_NEAR(glm::dot(Vec3(x.tangent), x.normal), 0, 1e-5f);
+    }
+}
+
 }  // namespace

@@ -277,4 +277,35 @@ TEST_F(RenderFixture, NullRendererCountsAndCannotBeRead) {
     EXPECT_TRUE(logs.Contains("headless renderer draws nothing"));
 }
 
+TEST_F(RenderFixture, SlotOverridesLayOverTheRendererOnesForTheirSubmeshOnly) {
+    Boot(false);
+    auto* r = eng::GameObject::Create("Bike")->AddComponent<eng::MeshRenderer>();
+    r->SetPropertyColor("_Color", {1, 0, 0});
+    r->SetPropertyFloat("_Glow", 2);
+    r->SetSlotPropertyColor(1, "_Color", {0, 0, 1});
+    // Slot 0 and slots past the list see the renderer's overrides alone.
+    EXPECT_EQ(&r->PropertiesFor(0), &r->Properties());
+    EXPECT_EQ(&r->PropertiesFor(5), &r->Properties());
+    EXPECT_EQ(r->SlotProperties(0), nullptr);
+    const eng::MaterialProperties& one = r->PropertiesFor(1);
+    EXPECT_EQ(one.Find("_Color")->value, eng::Vec4(0, 0, 1, 1));
+    EXPECT_EQ(one.Find("_Glow")->value.x, 2);
+    // Merged once; a later change to either side shows up.
+    EXPECT_EQ(&r->PropertiesFor(1), &one);
+    r->SetPropertyFloat("_Glow", 3);
+    EXPECT_EQ(r->PropertiesFor(1).Find("_Glow")->value.x, 3);
+    r->SetSlotPropertyFloat(1, "_Glow", 4);
+    EXPECT_EQ(r->PropertiesFor(1).Find("_Glow")->value.x, 4);
+    EXPECT_EQ(r->PropertiesFor(0).Find("_Glow")->value.x, 3);
+    // Batching is judged per submesh.
+    r->ClearProperties();
+    r->ClearSlotProperties(1);
+    r->SetSlotPropertyColor(2, "_Color", {0, 1, 0});
+    r->SetSlotPropertyFloat(3, "_Cutoff", 0.5f);
+    EXPECT_TRUE(r->OverridesBatchable(2));
+    EXPECT_FALSE(r->OverridesBatchable(3));
+    EXPECT_EQ(r->SlotProperties(1), nullptr);
+    EXPECT_EQ(&r->PropertiesFor(1), &r->Properties());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/asset/SceneLoading.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
@@ -21,6 +22,8 @@
 #include "engine/asset/AssetStore.h"
 #include "engine/render/WorldBend.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
@@ -239,6 +242,80 @@ TEST_F(RenderFixture, DebugGuiRunsDrawCallbacksEachFrame) {
 }
 
 // The executable itself: an offscreen run of the test scene writes a picture of it.
+TEST_F(RenderFixture, SlotOverridesTintOnlyTheirSubmesh) {
+    Boot(true, 320, 180);
+    AddCamera();
+    eng::MeshBuilder b;
+    b.Box({-1.5f, 0, 0}, {2, 2, 2});
+    b.BeginSubMesh().Box({1.5f, 0, 0}, {2, 2, 2});
+    auto* r = eng::GameObject::Create("Two")->AddComponent<eng::MeshRenderer>();
+    r->SetMesh(b.Build("TwoBoxes"));
+    auto unlit = std::make_shared<eng::Material>(eng::Shader::Find("Unlit"), "Plain");
+    r->SetSharedMaterials({unlit, unlit});
+    r->SetPropertyColor("_Color", {0, 1, 0});
+    r->SetSlotPropertyColor(1, "_Color", {1, 0, 0});
+    eng::FramePixels f = Capture();
+    Rgb left = PixelAt(f, 137, 90), right = PixelAt(f, 183, 90);
+    EXPECT_GT(left.g, 150);
+    EXPECT_LT(left.r, 60);
+    EXPECT_GT(right.r, 150);
+    EXPECT_LT(right.g, 60);
+    // Cleared, the slot takes the renderer's colour again.
+    r->ClearSlotProperties(1);
+    right = PixelAt(Capture(), 183, 90);
+    EXPECT_GT(right.g, 150);
+    EXPECT_LT(right.r, 60);
+}
+
+TEST_F(RenderFixture, FarFromTheOriginTheViewDrawsAsAtTheOrigin) {
+    Boot(true, 320, 180);
+    // A road-like view: thin lane lines and turned rails running ahead under a pitched camera,
+    // fog, a spot light and the bend. Object positions are multiples of 1/64, so they stay exact
+    // at 150 km; their vertices are not, which is what shimmers when added up there in float.
+    auto* cam = AddCamera();
+    cam->transform().SetPosition({0, 3, -10});
+    cam->transform().SetEulerAngles({12, 0, 0});
+    auto lit = std::make_shared<eng::Material>(eng::Shader::Find("Lit"), "Road");
+    for (int i = 0; i < 24; ++i) {
+        AddBox({-1.5f, -1, float(i) * 4}, lit)->transform().SetLocalScale({0.07f, 0.03f, 0.9f});
+        AddBox({1.5f, -1, float(i) * 4}, lit)->transform().SetLocalScale({0.07f, 0.03f, 0.9f});
+        for (float x : {-5.0f, 5.0f}) {
+            eng::Transform& rail = AddBox({x, 0, float(i) * 4}, lit)->transform();
+            rail.SetLocalScale({0.11f, 0.45f, 1.9f});
+            rail.SetEulerAngles({0, x * 0.7f, 3});
+        }
+    }
+    auto* lamp = eng::GameObject::Create("Lamp");
+    lamp->transform().SetPosition({0, 2, -2});
+    auto* light = lamp->AddComponent<eng::Light>();
+    light->SetType(eng::LightType::Spot);
+    light->SetRange(40);
+    light->SetSpotAngle(60);
+    auto* bendObj = eng::GameObject::Create("Bend");
+    auto* bend = bendObj->AddComponent<eng::WorldBend>();
+    bend->SetBendSize(0.5f, 0.25f);
+    bend->SetFlatDistance(10);
+    bend->SetPivot({0, 0, -10});
+    eng::RenderSettings::SetFog(true);
+    eng::RenderSettings::SetFogStartDistance(10);
+    eng::RenderSettings::SetFogEndDistance(80);
+
+    eng::FramePixels home = Capture();
+    EXPECT_GT(LumaSpread(home), 5.0) << "the frame is nearly blank";
+    const eng::Vec3 far(0, 0, 150000);
+    for (eng::GameObject* g : engine->Scenes().ActiveScene()->RootObjects())
+        if (g) g->transform().SetPosition(g->transform().position() + far);
+    bend->SetPivot(bend->pivot() + far);
+    eng::FramePixels away = Capture();
+    // Drawn from the world origin this differs by about 0.03 (the thin parts jump by pixels).
+    EXPECT_LT(FrameDifference(home, away), 0.005) << "the view shimmers 150 km out";
+    // Steps of 1/64 m, the float spacing there, still move the picture smoothly.
+    for (eng::GameObject* g : engine->Scenes().ActiveScene()->RootObjects())
+        if (g) g->transform().SetPosition(g->transform().position() + eng::Vec3(0, 0, 0.015625f));
+    EXPECT_LT(FrameDifference(away, Capture()), 1.0);
+    eng::RenderSettings::SetFog(false);
+}
+
 TEST(LanesplitExecutable, OffscreenRunWritesAShotOfTheTestScene) {
     const std::string exe = test::LanesplitExecutable();
     ASSERT_FALSE(exe.empty()) << "the lanesplit executable is not built";
