@@ -83,10 +83,21 @@ void TextGenerator::Shape(const std::vector<RichChar>& chars, bool bold, FontLib
         while (end < n && Shaped(chars[end]) && glyphFace[end] == glyphFace[i] && keyOf(chars[end]).bold == keyOf(c).bold &&
                chars[end].size == c.size && chars[end].sizeIsFactor == c.sizeIsFactor)
             ++end;
-        runCodepoints.clear();
-        for (size_t j = i; j < end; ++j) runCodepoints.push_back(chars[j].codepoint);
         size_t g = glyphs.size();
-        fonts.Shape(glyphFace[i], runCodepoints.data(), runCodepoints.size(), glyphs);
+        // A Latin run below the combining marks shapes to its chars' own glyphs and advances
+        // (kerning and ligatures are off): take them straight, which keeps changing HUD numbers cheap.
+        bool plain = glyphFace[i] != FontLibrary::kDevanagari;
+        for (size_t j = i; plain && j < end; ++j) plain = chars[j].codepoint < 0x0300;
+        if (plain) {
+            for (size_t j = i; j < end; ++j) {
+                const FontGlyph& fg = fonts.Resolve(chars[j].codepoint, keyOf(chars[j]).bold);
+                glyphs.push_back({uint32_t(j - i), fg.glyphIndex, fg.advance, 0, 0});
+            }
+        } else {
+            runCodepoints.clear();
+            for (size_t j = i; j < end; ++j) runCodepoints.push_back(chars[j].codepoint);
+            fonts.Shape(glyphFace[i], runCodepoints.data(), runCodepoints.size(), glyphs);
+        }
         // Clusters rise left to right: each char owns the glyphs of its cluster; the others of
         // the cluster own none and take no room.
         for (size_t j = i; j < end; ++j) {
