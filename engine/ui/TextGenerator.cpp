@@ -152,7 +152,9 @@ Vec2 TextGenerator::Break(const std::vector<RichChar>& chars, std::string_view s
             lastBreak = -1;
             continue;
         }
-        if (wrap && !IsSpace(cp) && i > start && x + advances[i] > width + kEps) {
+        // The rest of a shaped cluster (a vowel sign, a virama) never starts a line.
+        const bool continuesCluster = i > 0 && Shaped(chars[i]) && Shaped(chars[i - 1]) && firstGlyph[i] == firstGlyph[i + 1];
+        if (wrap && !IsSpace(cp) && !continuesCluster && i > start && x + advances[i] > width + kEps) {
             if (lastBreak >= long(start) && (breakIsSpace || size_t(lastBreak) > start)) {
                 size_t at = size_t(lastBreak);
                 endLine(at, breakIsSpace ? at + 1 : at);

@@ -222,6 +222,12 @@ TEST_F(TextTest, DevanagariIsShapedFromTheFallbackFace) {
     EXPECT_NEAR(t->preferredWidth(), (ki[0].advance + ki[1].advance) * 32, 0.01f);
     t->SetText("\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7");  // क्ष
     EXPECT_EQ(t->Mesh().Vertices().size(), 4u);
+
+    // Too narrow for one cluster: words break between clusters, never inside one.
+    Text* narrow = MakeText("\xE0\xA4\x95\xE0\xA4\xBF\xE0\xA4\x95\xE0\xA4\xBF\xE0\xA4\x95\xE0\xA4\xBF",
+                            {(ki[0].advance + ki[1].advance) * 16, 400});
+    narrow->Mesh();
+    EXPECT_EQ(narrow->lineCount(), 3);
 }
 
 TEST_F(TextTest, MixedLatinDevanagariAndNumbersKeepLatinLayout) {
