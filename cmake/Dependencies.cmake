@@ -18,6 +18,7 @@ find_package(benchmark REQUIRED)
 find_package(glm REQUIRED)
 find_package(JNI REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 
 # Debian ships Dear ImGui as a shared library without the backends; we compile the two we use.
 find_library(IMGUI_LIBRARY imgui REQUIRED)

@@ -5,16 +5,21 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include <hb.h>
 
 namespace eng {
 
 struct FontLibrary::Impl {
     FT_Library library = nullptr;
+    std::vector<hb_font_t*> shapers;  // one per face, null with it
+    hb_buffer_t* buffer = nullptr;
+    hb_feature_t latinOff[3];
 };
 
 std::vector<std::string> FontLibrary::DefaultPaths() {
     return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-            "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf"};
+            "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf",
+            "/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf"};
 }
 
 FontLibrary::FontLibrary() : impl(std::make_unique<Impl>()) {
@@ -30,7 +35,22 @@ FontLibrary::FontLibrary() : impl(std::make_unique<Impl>()) {
             face = nullptr;
         }
         faces.push_back(face);
+        hb_font_t* font = nullptr;
+        if (face) {
+            // The shaper reads the same file; at a scale of one unit per font unit its advances
+            // match FreeType's unhinted ones.
+            hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
+            hb_face_t* hbFace = hb_face_create(blob, 0);
+            font = hb_font_create(hbFace);
+            hb_font_set_scale(font, int(face->units_per_EM), int(face->units_per_EM));
+            hb_face_destroy(hbFace);
+            hb_blob_destroy(blob);
+        }
+        impl->shapers.push_back(font);
     }
+    impl->buffer = hb_buffer_create();
+    const char* off[3] = {"-kern", "-liga", "-clig"};
+    for (int i = 0; i < 3; ++i) hb_feature_from_string(off[i], -1, &impl->latinOff[i]);
     if (auto* text = static_cast<FT_Face>(faces[0])) {
         float em = float(text->units_per_EM);
         asc = float(text->ascender) / em;
@@ -39,6 +59,9 @@ FontLibrary::FontLibrary() : impl(std::make_unique<Impl>()) {
 }
 
 FontLibrary::~FontLibrary() {
+    for (hb_font_t* f : impl->shapers)
+        if (f) hb_font_destroy(f);
+    if (impl->buffer) hb_buffer_destroy(impl->buffer);
     for (void* f : faces)
         if (f) FT_Done_Face(static_cast<FT_Face>(f));
     if (impl->library) FT_Done_FreeType(impl->library);
@@ -50,7 +73,7 @@ const FontGlyph& FontLibrary::Resolve(uint32_t cp, bool bold) {
     if (it != resolved.end()) return it->second;
 
     FontGlyph g;
-    const uint8_t order[3] = {bold && faces.size() > kBold && faces[kBold] ? kBold : kRegular, kRegular, kIcons};
+    const uint8_t order[4] = {bold && faces.size() > kBold && faces[kBold] ? kBold : kRegular, kRegular, kDevanagari, kIcons};
     bool found = false;
     for (uint8_t fi : order) {
         if (fi >= faces.size() || !faces[fi]) continue;
@@ -66,7 +89,7 @@ const FontGlyph& FontLibrary::Resolve(uint32_t cp, bool bold) {
         g.face = order[0];
         g.glyphIndex = 0;
         g.missing = true;
-        Log::Warning("UI", "no font has a glyph for U+{:04X}; a box stands in", cp);
+        if (loggedMissing.insert(cp).second) Log::Warning("UI", "no font has a glyph for U+{:04X}; a box stands in", cp);
     }
     if (g.face < faces.size() && faces[g.face]) {
         auto* face = static_cast<FT_Face>(faces[g.face]);
@@ -74,6 +97,24 @@ const FontGlyph& FontLibrary::Resolve(uint32_t cp, bool bold) {
         if (FT_Get_Advance(face, g.glyphIndex, FT_LOAD_NO_SCALE, &adv) == 0) g.advance = float(adv) / float(face->units_per_EM);
     }
     return resolved.emplace(key, g).first->second;
+}
+
+void FontLibrary::Shape(uint8_t faceIndex, const uint32_t* cps, size_t count, std::vector<ShapedGlyph>& out) {
+    if (count == 0 || faceIndex >= impl->shapers.size() || !impl->shapers[faceIndex]) return;
+    hb_buffer_t* buf = impl->buffer;
+    hb_buffer_clear_contents(buf);
+    hb_buffer_add_codepoints(buf, cps, int(count), 0, int(count));
+    hb_buffer_guess_segment_properties(buf);
+    hb_buffer_set_direction(buf, HB_DIRECTION_LTR);  // no right-to-left language is played
+    const bool latin = faceIndex != kDevanagari;
+    hb_shape(impl->shapers[faceIndex], buf, latin ? impl->latinOff : nullptr, latin ? 3u : 0u);
+    unsigned int n = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
+    const float em = float(static_cast<FT_Face>(faces[faceIndex])->units_per_EM);
+    for (unsigned int i = 0; i < n; ++i)
+        out.push_back({info[i].cluster, info[i].codepoint, float(pos[i].x_advance) / em, float(pos[i].x_offset) / em,
+                       float(pos[i].y_offset) / em});
 }
 
 bool FontLibrary::Rasterize(uint8_t faceIndex, uint32_t glyphIndex, int pixelSize, GlyphBitmap& out) {

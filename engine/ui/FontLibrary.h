@@ -1,12 +1,13 @@
 #pragma once
-// The UI's fonts through FreeType: DejaVu Sans (regular and bold) for text, Font Awesome as the
-// fallback for icon code points. Layout works in em fractions (unhinted advances), so widths
+// The UI's fonts through FreeType: DejaVu Sans (regular and bold) for text, then Lohit Devanagari
+// for Hindi, then Font Awesome for icon code points. Layout works in em fractions (unhinted advances), so widths
 // do not depend on the pixel size glyphs are drawn at.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -18,6 +19,13 @@ struct FontGlyph {
     bool missing = false;     // no face has it; the box stands in
 };
 
+// One glyph out of the shaper, in em; cluster is the index of the first code point it draws.
+struct ShapedGlyph {
+    uint32_t cluster = 0;
+    uint32_t glyphIndex = 0;
+    float advance = 0, xOffset = 0, yOffset = 0;
+};
+
 // A rendered glyph, rows top to bottom, one coverage byte per pixel.
 struct GlyphBitmap {
     int width = 0, height = 0;
@@ -27,7 +35,7 @@ struct GlyphBitmap {
 
 class FontLibrary {
 public:
-    static constexpr uint8_t kRegular = 0, kBold = 1, kIcons = 2;
+    static constexpr uint8_t kRegular = 0, kBold = 1, kIcons = 2, kDevanagari = 3;
 
     FontLibrary();
     ~FontLibrary();
@@ -43,6 +51,9 @@ public:
     // Which face draws a code point (bold asked for or not); a missing one logs once.
     const FontGlyph& Resolve(uint32_t codepoint, bool bold);
     bool Rasterize(uint8_t face, uint32_t glyphIndex, int pixelSize, GlyphBitmap& out);
+    // Shapes a run of code points that one face draws, appending its glyphs in visual order
+    // (clusters counted from 0). Latin faces shape with kerning and ligatures off.
+    void Shape(uint8_t face, const uint32_t* codepoints, size_t count, std::vector<ShapedGlyph>& out);
 
     // The font files tried, in order; tests may point them elsewhere before first use.
     static std::vector<std::string> DefaultPaths();
@@ -53,6 +64,7 @@ private:
     std::vector<void*> faces;  // FT_Face, null when its file is missing
     float asc = 0.93f, desc = -0.24f;
     std::unordered_map<uint64_t, FontGlyph> resolved;
+    std::unordered_set<uint32_t> loggedMissing;
 };
 
 }  // namespace eng

@@ -21,6 +21,12 @@ bool IsControl(uint32_t cp) { return cp < 0x20 || cp == 0x7F; }
 // Code points that may start a new line on their own (CJK text has no spaces).
 bool BreaksAnywhere(uint32_t cp) { return (cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF); }
 
+// Chars the shaper draws; the rest are placed by the layout itself.
+bool Shaped(const RichChar& c) { return !c.sprite && !IsControl(c.codepoint) && c.codepoint != '\t'; }
+
+// Joiners and combining marks stay in the run before them, so the shaper sees the whole cluster.
+bool JoinsPrevious(uint32_t cp) { return cp == 0x200C || cp == 0x200D || (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0xFE00 && cp <= 0xFE0F); }
+
 const Sprite* InlineSprite(const RichChar& c, std::string_view source, const SpriteAtlas* atlas) {
     if (!atlas) return nullptr;
     std::string_view name = source.substr(c.nameStart, c.nameLength);
@@ -41,8 +47,71 @@ float TextGenerator::CharSize(const RichChar& c, float base) const {
     return c.sizeIsFactor ? base * c.size : c.size;
 }
 
+void TextGenerator::Shape(const std::vector<RichChar>& chars, bool bold, FontLibrary& fonts) {
+    const size_t n = chars.size();
+    auto keyOf = [bold](const RichChar& c) { return ShapeKey{c.codepoint, c.size, bold || c.bold, c.sizeIsFactor, c.sprite}; };
+    bool same = shapedWith == &fonts && shapedFrom.size() == n;
+    for (size_t i = 0; same && i < n; ++i) same = shapedFrom[i] == keyOf(chars[i]);
+    if (same) return;
+    shapedWith = &fonts;
+    shapedFrom.resize(n);
+    for (size_t i = 0; i < n; ++i) shapedFrom[i] = keyOf(chars[i]);
+
+    glyphs.clear();
+    firstGlyph.assign(n + 1, 0);
+    glyphFace.assign(n, 0);
+    emAdvance.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const RichChar& c = chars[i];
+        if (!Shaped(c)) continue;
+        if (i > 0 && JoinsPrevious(c.codepoint) && Shaped(chars[i - 1]))
+            glyphFace[i] = glyphFace[i - 1];
+        else
+            glyphFace[i] = fonts.Resolve(c.codepoint, bold || c.bold).face;
+    }
+    size_t i = 0;
+    while (i < n) {
+        firstGlyph[i] = uint32_t(glyphs.size());
+        const RichChar& c = chars[i];
+        if (!Shaped(c)) {
+            if (c.codepoint == '\t') emAdvance[i] = fonts.Resolve(' ', false).advance * 4;
+            ++i;
+            continue;
+        }
+        // A run: one face, one style.
+        size_t end = i + 1;
+        while (end < n && Shaped(chars[end]) && glyphFace[end] == glyphFace[i] && keyOf(chars[end]).bold == keyOf(c).bold &&
+               chars[end].size == c.size && chars[end].sizeIsFactor == c.sizeIsFactor)
+            ++end;
+        size_t g = glyphs.size();
+        // A Latin run below the combining marks shapes to its chars' own glyphs and advances
+        // (kerning and ligatures are off): take them straight, which keeps changing HUD numbers cheap.
+        bool plain = glyphFace[i] != FontLibrary::kDevanagari;
+        for (size_t j = i; plain && j < end; ++j) plain = chars[j].codepoint < 0x0300;
+        if (plain) {
+            for (size_t j = i; j < end; ++j) {
+                const FontGlyph& fg = fonts.Resolve(chars[j].codepoint, keyOf(chars[j]).bold);
+                glyphs.push_back({uint32_t(j - i), fg.glyphIndex, fg.advance, 0, 0});
+            }
+        } else {
+            runCodepoints.clear();
+            for (size_t j = i; j < end; ++j) runCodepoints.push_back(chars[j].codepoint);
+            fonts.Shape(glyphFace[i], runCodepoints.data(), runCodepoints.size(), glyphs);
+        }
+        // Clusters rise left to right: each char owns the glyphs of its cluster; the others of
+        // the cluster own none and take no room.
+        for (size_t j = i; j < end; ++j) {
+            firstGlyph[j] = uint32_t(g);
+            for (; g < glyphs.size() && glyphs[g].cluster <= j - i; ++g) emAdvance[j] += glyphs[g].advance;
+        }
+        i = end;
+    }
+    firstGlyph[n] = uint32_t(glyphs.size());
+}
+
 Vec2 TextGenerator::Break(const std::vector<RichChar>& chars, std::string_view source, const TextGenerationSettings& s,
                           FontLibrary& fonts, float k, bool wrap, float width) {
+    Shape(chars, s.bold, fonts);
     const size_t n = chars.size();
     advances.resize(n);
     sizes.resize(n);
@@ -54,12 +123,8 @@ Vec2 TextGenerator::Break(const std::vector<RichChar>& chars, std::string_view s
             const Sprite* sp = InlineSprite(c, source, s.sprites);
             float aspect = sp && sp->rect().height > 0 ? sp->rect().width / sp->rect().height : 1.0f;
             advances[i] = sp ? size * kSpriteHeightEm * aspect + size * 0.05f : 0.0f;
-        } else if (c.codepoint == '\t') {
-            advances[i] = fonts.Resolve(' ', false).advance * size * 4;
-        } else if (IsControl(c.codepoint)) {
-            advances[i] = 0;
         } else {
-            advances[i] = fonts.Resolve(c.codepoint, s.bold || c.bold).advance * size;
+            advances[i] = emAdvance[i] * size;
         }
     }
 
@@ -87,7 +152,9 @@ Vec2 TextGenerator::Break(const std::vector<RichChar>& chars, std::string_view s
             lastBreak = -1;
             continue;
         }
-        if (wrap && !IsSpace(cp) && i > start && x + advances[i] > width + kEps) {
+        // The rest of a shaped cluster (a vowel sign, a virama) never starts a line.
+        const bool continuesCluster = i > 0 && Shaped(chars[i]) && Shaped(chars[i - 1]) && firstGlyph[i] == firstGlyph[i + 1];
+        if (wrap && !IsSpace(cp) && !continuesCluster && i > start && x + advances[i] > width + kEps) {
             if (lastBreak >= long(start) && (breakIsSpace || size_t(lastBreak) > start)) {
                 size_t at = size_t(lastBreak);
                 endLine(at, breakIsSpace ? at + 1 : at);
@@ -185,38 +252,7 @@ void TextGenerator::Populate(const std::vector<RichChar>& chars, std::string_vie
             carets[i] = {x, baseline};
             Color32 col = baseColor;
             if (c.hasColor) col = {c.color.r, c.color.g, c.color.b, uint8_t((unsigned(c.color.a) * baseColor.a + 127) / 255)};
-            float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            Rect uv;
-            UiVertexKind kind = UiVertexKind::Glyph;
-            bool draw = false;
-            if (c.sprite) {
-                if (const Sprite* sp = InlineSprite(c, source, s.sprites)) {
-                    float h = sizes[i] * kSpriteHeightEm;
-                    float w = sp->rect().height > 0 ? h * sp->rect().width / sp->rect().height : h;
-                    x0 = x;
-                    x1 = x + w;
-                    y0 = baseline + fonts.descender() * sizes[i] * 0.5f;
-                    y1 = y0 + h;
-                    uv = sp->uvRect();
-                    kind = UiVertexKind::Textured;
-                    // Sprites keep their own colours, tinted only by the text's alpha.
-                    col = {255, 255, 255, baseColor.a};
-                    draw = true;
-                    spritesDrawn = true;
-                }
-            } else if (!IsSpace(c.codepoint) && !IsControl(c.codepoint)) {
-                const FontGlyph& fg = fonts.Resolve(c.codepoint, s.bold || c.bold);
-                const AtlasGlyph& g = atlas.Get(fonts, fg.face, fg.glyphIndex, int(std::lround(sizes[i] * pxScale)));
-                if (!g.empty) {
-                    x0 = x + g.bearingX / pxScale;
-                    y1 = baseline + g.bearingY / pxScale;
-                    x1 = x0 + g.width / pxScale;
-                    y0 = y1 - g.height / pxScale;
-                    uv = g.uv;
-                    draw = true;
-                }
-            }
-            if (draw) {
+            auto emit = [&](float x0, float y0, float x1, float y1, const Rect& uv, UiVertexKind kind, Color32 col) {
                 Color32 corner[4] = {col, col, col, col};  // bl, tl, tr, br
                 if (s.useGradient) {
                     const Color* gc[4] = {&s.gradient.bottomLeft, &s.gradient.topLeft, &s.gradient.topRight, &s.gradient.bottomRight};
@@ -230,6 +266,30 @@ void TextGenerator::Populate(const std::vector<RichChar>& chars, std::string_vie
                 quads.push_back({{x0, y1, 0}, corner[1], {uv.xMin(), uv.yMax()}, kind});
                 quads.push_back({{x1, y1, 0}, corner[2], {uv.xMax(), uv.yMax()}, kind});
                 quads.push_back({{x1, y0, 0}, corner[3], {uv.xMax(), uv.yMin()}, kind});
+            };
+            if (c.sprite) {
+                if (const Sprite* sp = InlineSprite(c, source, s.sprites)) {
+                    float h = sizes[i] * kSpriteHeightEm;
+                    float w = sp->rect().height > 0 ? h * sp->rect().width / sp->rect().height : h;
+                    float y0 = baseline + fonts.descender() * sizes[i] * 0.5f;
+                    // Sprites keep their own colours, tinted only by the text's alpha.
+                    emit(x, y0, x + w, y0 + h, sp->uvRect(), UiVertexKind::Textured, {255, 255, 255, baseColor.a});
+                    spritesDrawn = true;
+                }
+            } else if (!IsSpace(c.codepoint) && !IsControl(c.codepoint)) {
+                // The shaper's glyphs for this char's cluster, by its advances and offsets.
+                const int px = int(std::lround(sizes[i] * pxScale));
+                float pen = x;
+                for (uint32_t gi = firstGlyph[i]; gi < firstGlyph[i + 1]; ++gi) {
+                    const ShapedGlyph& sg = glyphs[gi];
+                    const AtlasGlyph& g = atlas.Get(fonts, glyphFace[i], sg.glyphIndex, px);
+                    if (!g.empty) {
+                        const float x0 = pen + sg.xOffset * sizes[i] + g.bearingX / pxScale;
+                        const float y1 = baseline + sg.yOffset * sizes[i] + g.bearingY / pxScale;
+                        emit(x0, y1 - g.height / pxScale, x0 + g.width / pxScale, y1, g.uv, UiVertexKind::Glyph, col);
+                    }
+                    pen += sg.advance * sizes[i];
+                }
             }
             x += advances[i];
         }

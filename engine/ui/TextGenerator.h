@@ -5,6 +5,7 @@
 // that measuring never rasterizes; only placing glyphs asks the atlas.
 
 #include "engine/math/Math.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RichTextParser.h"
 #include "engine/ui/VertexHelper.h"
@@ -14,7 +15,6 @@
 
 namespace eng {
 
-class FontLibrary;
 class GlyphAtlas;
 class SpriteAtlas;
 
@@ -76,6 +76,23 @@ private:
     Vec2 Break(const std::vector<RichChar>& chars, std::string_view source, const TextGenerationSettings& s,
                FontLibrary& fonts, float k, bool wrap, float width);
     float CharSize(const RichChar& c, float base) const;
+    // Splits chars into runs by face and style and shapes each; kept until the chars change.
+    void Shape(const std::vector<RichChar>& chars, bool bold, FontLibrary& fonts);
+
+    // What the shaped glyphs were made from, to tell when to shape again.
+    struct ShapeKey {
+        uint32_t codepoint;
+        float size;
+        bool bold, sizeIsFactor, sprite;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    std::vector<ShapeKey> shapedFrom;
+    const FontLibrary* shapedWith = nullptr;
+    std::vector<ShapedGlyph> glyphs;       // all of them, in visual order per run
+    std::vector<uint32_t> firstGlyph;      // per char, into glyphs; a char's glyphs end at the next's
+    std::vector<uint8_t> glyphFace;        // per char
+    std::vector<float> emAdvance;          // per char: its cluster's advance on its first char
+    std::vector<uint32_t> runCodepoints;
 
     std::vector<float> advances, sizes;
     std::vector<Line> lines;

@@ -227,6 +227,47 @@ TEST_P(ScreenshotTest, SampleScreen) {
                 UiSystem::Get().Stats().vertices);
 }
 
+// Hindi labels from the multilingual table, large on a white page, for a person to read.
+TEST(HindiScreenshotTest, LabelsFromTheTable) {
+    std::string error;
+    auto surface = test::OffscreenSurface::Create(1280, 720, error);
+    if (!surface) GTEST_SKIP() << "no offscreen GL context: " << error;
+    EngineConfig config;
+    config.headless = false;
+    Engine engine(std::move(config));
+    RegisterUi(engine.Registry());
+    engine.Scenes().CreateScene("Hindi");
+    Canvas* canvas = RectTransform::Create("Canvas")->gameObject().AddComponent<Canvas>();
+    Transform& root = canvas->transform();
+    Node("Page", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject().AddComponent<Image>();
+    const char* lines[] = {
+        "\xE0\xA4\xAA\xE0\xA5\x81\xE0\xA4\xB2\xE0\xA4\xBF\xE0\xA4\xB8 \xE0\xA4\xB9\xE0\xA5\x87\xE0\xA4\xB2\xE0\xA5\x80"
+        "\xE0\xA4\x95\xE0\xA5\x89\xE0\xA4\xAA\xE0\xA5\x8D\xE0\xA4\x9F\xE0\xA4\xB0 \xE0\xA4\x86 \xE0\xA4\xB0\xE0\xA4\xB9\xE0\xA4\xBE "
+        "\xE0\xA4\xB9\xE0\xA5\x88!",  // t2510_5
+        "<color=#F12B30>\xE0\xA4\xB2\xE0\xA5\x87\xE0\xA4\xB5\xE0\xA4\xB2</color> 12 \xE0\xA4\xAA\xE0\xA4\xB0 "
+        "\xE0\xA4\x85\xE0\xA4\xA8\xE0\xA4\xB2\xE0\xA5\x89\xE0\xA4\x95 \xE0\xA4\xB9\xE0\xA5\x8B\xE0\xA4\x97\xE0\xA4\xBE",  // unlock
+        "\xE0\xA4\xAE\xE0\xA5\x8B\xE0\xA4\xA1\xE0\xA4\xBC\xE0\xA4\xA8\xE0\xA5\x87 \xE0\xA4\x95\xE0\xA5\x87 "
+        "\xE0\xA4\xB2\xE0\xA4\xBF\xE0\xA4\x8F \xE0\xA4\xAB\xE0\xA4\xBC\xE0\xA5\x8B\xE0\xA4\xA8 "
+        "\xE0\xA4\x9D\xE0\xA5\x81\xE0\xA4\x95\xE0\xA4\xBE\xE0\xA4\x93\xE0\xA5\xA4",  // control_gravity
+    };
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* row = Centered("Row", root, {0, 250.0f - 250.0f * float(i)}, {1800, 220});
+        Label("Label", *row, lines[i], 96, kInk);
+    }
+    engine.Frame(1 / 60.0f);
+    surface->Clear();
+    engine.Frame(1 / 60.0f);
+    surface->Read();
+    int inked = 0;
+    for (int x = 0; x < surface->width(); ++x)
+        if (surface->At(x, surface->height() / 2 + int(250 * surface->height() / 1080.0f)).r < 128) ++inked;
+    EXPECT_GT(inked, 20) << "the first label draws glyphs, not nothing";
+
+    std::filesystem::path out = std::filesystem::temp_directory_path() / "lanesplit_ui_hindi.png";
+    ASSERT_TRUE(surface->WritePng(out.string()));
+    std::printf("UI screenshot: %s\n", out.string().c_str());
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenshotTest, ::testing::Values(std::make_pair(1280, 720), std::make_pair(2400, 1080)));
 
 }  // namespace

@@ -195,6 +195,71 @@ TEST_F(TextTest, IconsFallBackAndMissingGlyphsLogOnce) {
     EXPECT_EQ(te.logs().Count("U+1F6F8"), 1u) << "logged once";
 }
 
+TEST_F(TextTest, DevanagariIsShapedFromTheFallbackFace) {
+    eng::FontLibrary& fonts = eng::UiSystem::Get().Fonts();
+    ASSERT_EQ(fonts.Resolve(0x0915, false).face, eng::FontLibrary::kDevanagari) << "KA comes from the Devanagari face";
+    auto shape = [&](std::initializer_list<uint32_t> cps) {
+        std::vector<uint32_t> in(cps);
+        std::vector<eng::ShapedGlyph> out;
+        fonts.Shape(eng::FontLibrary::kDevanagari, in.data(), in.size(), out);
+        return out;
+    };
+    const auto ka = shape({0x0915});
+    ASSERT_EQ(ka.size(), 1u);
+    const auto ki = shape({0x0915, 0x093F});  // KA + sign I
+    ASSERT_EQ(ki.size(), 2u);
+    EXPECT_NE(ki[0].glyphIndex, ka[0].glyphIndex) << "the I sign comes first";
+    EXPECT_EQ(ki[1].glyphIndex, ka[0].glyphIndex);
+    EXPECT_EQ(ki[0].cluster, 0u) << "one cluster for both";
+    EXPECT_EQ(ki[1].cluster, 0u);
+    EXPECT_EQ(shape({0x0915, 0x094D, 0x0937}).size(), 1u) << "KA + virama + SSA is one conjunct";
+
+    // The text draws what the shaper gives, in its order and by its advances.
+    Text* t = MakeText("\xE0\xA4\x95\xE0\xA4\xBF", {400, 100});  // कि
+    const auto& v = t->Mesh().Vertices();
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_LT(v[0].position.x, v[4].position.x) << "the I sign's quad is left of KA's";
+    EXPECT_NEAR(t->preferredWidth(), (ki[0].advance + ki[1].advance) * 32, 0.01f);
+    t->SetText("\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7");  // क्ष
+    EXPECT_EQ(t->Mesh().Vertices().size(), 4u);
+
+    // Too narrow for one cluster: words break between clusters, never inside one.
+    Text* narrow = MakeText("\xE0\xA4\x95\xE0\xA4\xBF\xE0\xA4\x95\xE0\xA4\xBF\xE0\xA4\x95\xE0\xA4\xBF",
+                            {(ki[0].advance + ki[1].advance) * 16, 400});
+    narrow->Mesh();
+    EXPECT_EQ(narrow->lineCount(), 3);
+}
+
+TEST_F(TextTest, MixedLatinDevanagariAndNumbersKeepLatinLayout) {
+    eng::FontLibrary& fonts = eng::UiSystem::Get().Fonts();
+    const std::string latin = "Level 12 ";
+    const std::string hindi = "\xE0\xA4\xB2\xE0\xA5\x87\xE0\xA4\xB5\xE0\xA4\xB2";  // लेवल
+    Text* alone = MakeText(latin + "x", {900, 100});
+    std::vector<eng::UiVertex> latinQuads(alone->Mesh().Vertices().begin(), alone->Mesh().Vertices().end() - 4);
+    ASSERT_EQ(latinQuads.size(), 7u * 4u);
+    float latinWidth = 0;
+    for (char c : latin) latinWidth += fonts.Resolve(uint32_t(c), false).advance * 32;
+    EXPECT_NEAR(alone->preferredWidth(), latinWidth + fonts.Resolve('x', false).advance * 32, 0.01f)
+        << "Latin advances are the unkerned ones";
+
+    Text* mixed = MakeText("<color=red>" + latin + "</color>" + hindi + " 34", {900, 100});
+    const auto& v = mixed->Mesh().Vertices();
+    ASSERT_GE(v.size(), latinQuads.size() + 4u * 2u);
+    for (size_t i = 0; i < latinQuads.size(); ++i) {
+        EXPECT_FLOAT_EQ(v[i].position.x, latinQuads[i].position.x) << "vertex " << i;
+        EXPECT_FLOAT_EQ(v[i].position.y, latinQuads[i].position.y) << "vertex " << i;
+        EXPECT_EQ(v[i].color, (eng::Color32{255, 0, 0, 255}));
+    }
+    std::vector<uint32_t> cps = {0x0932, 0x0947, 0x0935, 0x0932};
+    std::vector<eng::ShapedGlyph> shaped;
+    fonts.Shape(eng::FontLibrary::kDevanagari, cps.data(), cps.size(), shaped);
+    float hindiWidth = 0;
+    for (const auto& g : shaped) hindiWidth += g.advance * 32;
+    EXPECT_EQ(v.size(), latinQuads.size() + 4 * shaped.size() + 4 * 2) << "Latin, the shaped glyphs, then 3 and 4";
+    const float space = fonts.Resolve(' ', false).advance * 32, digits = 2 * fonts.Resolve('3', false).advance * 32;
+    EXPECT_NEAR(mixed->preferredWidth(), latinWidth + hindiWidth + space + digits, 0.01f);
+}
+
 TEST_F(TextTest, LayoutIsCachedUntilSomethingChanges) {
     Text* t = MakeText("Score 100", {400, 100});
     Frame();
