@@ -33,28 +33,8 @@ const MotorPropertiesExcelItem* FindRow(int id) {
 
 MotorDefinition FromRow(int id, const MotorPropertiesExcelItem& r) {
     MotorDefinition d;
+    static_cast<MotorPropertiesExcelItem&>(d) = r;
     d.id = id;
-    d.namer = r.namer;
-    d.template_1 = r.template_1;
-    d.template_2 = r.template_2;
-    d.price = r.price;
-    d.baseUpgradePrice = r.baseUpgradePrice;
-    d.storeMax = r.storeMax;
-    d.powerBase = r.powerBase;
-    d.powerUpgradeMax = r.powerUpgradeMax;
-    d.handlingBase = r.handlingBase;
-    d.brakingBase = r.brakingBase;
-    d.defaultPixel = r.defaultPixel;
-    d.defaultColor = r.defaultColor;
-    d.baseSpeed = r.baseSpeed;
-    d.tier = r.tier;
-    d.baseLevelTime = r.baseLevelTime;
-    d.levelTimeIncrease = r.levelTimeIncrease;
-    d.levelTimeMax = r.levelTimeMax;
-    d.levelTimeTemplate = r.levelTimeTemplate;
-    d.usedLevel = r.usedLevel;
-    d.baseDifficultly = r.baseDifficultly;
-    d.difficultlyTemplate = r.difficultlyTemplate;
     return d;
 }
 

@@ -2,15 +2,13 @@
 
 #include "engine/text/TextFormat.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
 
 // Floats as their shortest text reads, so 0.1 logs as 0.1 rather than its double expansion.
-double Plain(float v) {
-    double out = 0;
-    return eng::TextFormat::TryParseDouble(eng::TextFormat::ShortestFloat(v), out) ? out : 0.0;
-}
+double Plain(float v) { return std::isfinite(v) ? eng::TextFormat::FloatAsWritten(v) : 0.0; }
 
 nlohmann::ordered_json Floats(const std::vector<float>& values) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();

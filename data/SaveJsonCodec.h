@@ -123,9 +123,7 @@ template <>
 struct Codec<float> {
     // Written as it reads ("0.1", not the double nearest to the float).
     static Json Write(float v) {
-        double d = 0;
-        if (std::isfinite(v) && eng::TextFormat::TryParseDouble(eng::TextFormat::ShortestFloat(v), d)) return d;
-        return 0.0;
+        return std::isfinite(v) ? eng::TextFormat::FloatAsWritten(v) : 0.0;
     }
     static bool Read(const Json& j, float& out, Issues& issues, const std::string& path) {
         if (!j.is_number()) return detail::Mismatch(issues, path, "a number");

@@ -178,10 +178,7 @@ template <class T>
 struct JsonCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static Json Write(T v) {
         // A float is written as it reads ("0.1", not the double nearest to the float).
-        if constexpr (std::is_same_v<T, float>) {
-            double d = 0;
-            if (eng::TextFormat::TryParseDouble(eng::TextFormat::ShortestFloat(v), d)) return d;
-        }
+        if constexpr (std::is_same_v<T, float>) return eng::TextFormat::FloatAsWritten(v);
         return double(v);
     }
     static bool Read(const Json& j, T& out, std::string& error, const std::string& path, JsonReadLog* = nullptr) {

@@ -349,6 +349,12 @@ std::string TextFormat::ShortestFloat(float value) {
     return std::string(buf, r.ptr);
 }
 
+double TextFormat::FloatAsWritten(float value) {
+    double out = value;
+    if (std::isfinite(value)) TryParseDouble(ShortestFloat(value), out);
+    return out;
+}
+
 std::string TextFormat::ShortestDouble(double value) {
     if (!std::isfinite(value)) return NonFinite(value);
     char buf[32];

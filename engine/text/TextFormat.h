@@ -67,6 +67,9 @@ public:
     // Shortest text that reads back to the same value ("0.1", "1e+20", "NaN", "Infinity").
     static std::string ShortestFloat(float value);
     static std::string ShortestDouble(double value);
+    // The double that writes as the float's shortest text (0.1f -> 0.1, not 0.10000000149...), so
+    // JSON of a float reads as it was set. Non-finite values pass through unchanged.
+    static double FloatAsWritten(float value);
 
     // The whole text must be a number (surrounding whitespace and one leading '+' allowed).
     // Non-finite and out-of-range numbers fail. On failure `out` is left as it was.
