@@ -5,6 +5,7 @@
 #include "data/RegisterData.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "gameplay/RegisterGameplay.h"
 #include "platform/PlatformRegistry.h"
 #include "android/AndroidRegistry.h"
 #include "engine/reflect/ComponentRegistry.h"
@@ -16,6 +17,7 @@ void RegisterGame(eng::Engine& engine) {
     RegisterCore(registry);
     RegisterCoreUi(registry);
     RegisterData(engine.Assets());
+    RegisterGameplay(registry);
     Vorlix::RegisterPlatform(registry, eng::ClassRegistry::Global());
     Vorlix::RegisterAndroid(registry, eng::ClassRegistry::Global());
 }

@@ -1,0 +1,7 @@
+#include "gameplay/camera/RegisterCamera.h"
+
+#include "engine/reflect/ComponentRegistry.h"
+
+void RegisterCamera(eng::ComponentRegistry& registry) {
+    (void)registry;
+}

@@ -1,0 +1,7 @@
+#include "gameplay/input/RegisterInput.h"
+
+#include "engine/reflect/ComponentRegistry.h"
+
+void RegisterInput(eng::ComponentRegistry& registry) {
+    (void)registry;
+}

@@ -1,0 +1,7 @@
+#include "gameplay/moto/RegisterMoto.h"
+
+#include "engine/reflect/ComponentRegistry.h"
+
+void RegisterMoto(eng::ComponentRegistry& registry) {
+    (void)registry;
+}

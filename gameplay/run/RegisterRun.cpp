@@ -1,0 +1,7 @@
+#include "gameplay/run/RegisterRun.h"
+
+#include "engine/reflect/ComponentRegistry.h"
+
+void RegisterRun(eng::ComponentRegistry& registry) {
+    (void)registry;
+}
