@@ -10,7 +10,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,6 @@ class Collider;
 class Light;
 class MeshRenderer;
 class Text;
-class Texture;
 class Transform;
 }  // namespace eng
 
@@ -144,6 +142,7 @@ public:
     bool shiftPending = false;
     bool rpmBlending = false;
     bool revLimiterActive = false;
+    float revLimiterRpm = 0;
 
     // --- run time: lights ---
     HeadlightState headlightState = HeadlightState::Closed;
@@ -214,17 +213,20 @@ public:
     void OnTriggerEnter(eng::Collider& other) override;
 
 private:
-    eng::Routine WheelieStartRoutine();
-    eng::Routine ShiftRoutine();
-    eng::Routine BlinkRoutine();
-    eng::Routine TunnelLightRoutine(bool entering);
+    friend struct MotorLinks;
 
-    void OnHornPressed();
-    void OnHornReleased();
-    bool RunActive() const;
+    eng::Routine BlinkRoutine();
+    // Waits that must not allocate run as timers stepped at the top of each frame, like the
+    // routines they stand for: the wheelie start, the gear shift and the tunnel fade.
+    void StepTimers(float dt);
+    void StartTunnelFade(bool entering);
+    void OnHornPressed() { isHorning = true; }
+    void OnHornReleased() { isHorning = false; }
+    bool FrameAllowed() const;
     bool GasInput() const;
     bool BrakeInput() const;
-    void UpdateBorders(float steer, bool& crashed);
+    float GearRatioAt(int gear) const;
+    bool UpdateBorders(float steer);
     void UpdateLean(float steer);
     void UpdateWheelie();
     void UpdateLane();
@@ -232,25 +234,28 @@ private:
     void UpdateTunnelLighting();
     void UpdateGauges();
     void UpdateHandAnimation();
+    void UpdateDebugKeys();
     void ApplyHeadlight(HeadlightState state);
+    float HeadlightIntensity(HeadlightState state) const;
     void SetRenderersShown(bool shown);
-    void HitCar(AICar& car, float loss);
-    void ApplyLook();
+    void HitCar(AICar& car, int contact);
+    void FirstEnable();
 
     eng::Ref<MotoPlayerCamera> followCamera;
     eng::Ref<PositionShake> positionShake;
     eng::Ref<VehicleAudio> vehicleAudio;
     std::vector<eng::Ref<eng::MeshRenderer>> renderers;
     std::string gloveTextureAddress;
-    std::shared_ptr<eng::Texture> gloveTexture;
-    eng::RoutineHandle tunnelRoutine;
-    eng::RoutineHandle wheelieRoutine;
-    eng::RoutineHandle shiftRoutine;
+    std::string gaugeText;
+    float wheeliePrepTime = 0;
+    float shiftTimer = 0;
+    bool tunnelFading = false;
+    bool tunnelEntering = false;
     float tunnelFactor = 1;
     float initialFarClip = 200;
     int throttleState = 0;
     bool lastGasAnim = false;
     bool lastBrakeAnim = false;
-    bool statsApplied = false;
-    bool listening = false;
+    bool firstEnableDone = false;
+    int lastGaugeSpeed = -1;
 };

@@ -1,0 +1,58 @@
+#pragma once
+// The motorbike's rules that depend on numbers alone: the handling stats of a definition, the
+// class of a traffic-car contact, the headlight for horn, time of day and tunnel, and the
+// automatic gear choice. MotorMover applies them; the tests check them as tables.
+
+#include "engine/math/Math.h"
+#include "gameplay/run/GameStateData.h"
+
+#include <vector>
+
+struct MotorDefinition;
+class GameTotal_SO;
+enum class HeadlightState;
+enum class HitSide;
+
+namespace motor {
+
+struct Stats {
+    float maxSpeed = 40;         // units/s
+    float maxAcceleration = 40;
+    float handling = 100;
+    float braking = 40;          // units/s per second
+};
+
+// u is the owned record's upgrade level (0 without a record).
+Stats ComputeStats(const MotorDefinition& def, const GameTotal_SO& total, int u, float finalGearRatio);
+
+enum class CarContact { PassThrough, SideHit, RearHit, Crash };
+
+struct ContactInput {
+    float bikeZ = 0, bikeFrontLength = 1, bikeSpeedKmh = 0;
+    float carZ = 0, carFrontLength = 5, carSpeed = 0;  // carSpeed in units/s
+    bool carOpposite = false;
+};
+CarContact ClassifyCarContact(const ContactInput& in);
+// Speed lost by a hit, km/h (0 for the other classes).
+float ContactLossKmh(CarContact c);
+
+struct HitPlacement {
+    HitSide side;
+    eng::Vec3 position;
+};
+// Where the bike is put after a side or rear hit on a car at (carX, carZ).
+HitPlacement PlaceAfterHit(eng::Vec3 bike, float bikeHalfWidth, float bikeFrontLength, float carX, float carZ,
+                           float carHalfWidth, float carFrontLength);
+
+HeadlightState ChooseHeadlight(bool horn, TimeOfDay timeOfDay, bool inTunnel);
+struct HeadlightSetting {
+    bool shown;
+    float spotAngle, range;
+};
+HeadlightSetting HeadlightFor(HeadlightState state);
+
+// The automatic gear for wheel revolutions w (> 10) and the ratio list; 2 when no ratio fits or
+// the list is shorter than four.
+int ChooseAutoGear(const std::vector<float>& ratios, float maxEngineRpm, float w);
+
+}  // namespace motor
