@@ -35,9 +35,6 @@ struct MotorLinks {
         bool brake = false;
     };
     static bool ReadInput(InputView& out);
-    // The debug arrow keys: press (down) or release (up) the input's button pairs.
-    enum class DebugButton { Left, Right, Throttle, Brake };
-    static void DebugPress(DebugButton b, bool down);
 
     // Road.
     static bool InTunnel();

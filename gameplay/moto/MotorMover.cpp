@@ -514,19 +514,9 @@ void MotorMover::UpdateLane() {
 }
 
 void MotorMover::UpdateDebugKeys() {
+    // The arrow keys are the input's own desktop mapping; only the speed measurement is here.
     using eng::Input;
     using eng::KeyCode;
-    using B = MotorLinks::DebugButton;
-    struct KeyButton {
-        KeyCode key;
-        B button;
-    };
-    static constexpr KeyButton kKeys[] = {
-        {KeyCode::LeftArrow, B::Left}, {KeyCode::RightArrow, B::Right}, {KeyCode::UpArrow, B::Throttle}, {KeyCode::DownArrow, B::Brake}};
-    for (const KeyButton& k : kKeys) {
-        if (Input::GetKeyDown(k.key)) MotorLinks::DebugPress(k.button, true);
-        if (Input::GetKeyUp(k.key)) MotorLinks::DebugPress(k.button, false);
-    }
     const float z = transform().localPosition().z;
     if (Input::GetKeyDown(KeyCode::Q) && !checkMath) {
         checkMath = true;
