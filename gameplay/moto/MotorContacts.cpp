@@ -139,22 +139,24 @@ void MotorMover::Revive(bool keepSpeed) {
 }
 
 void MotorMover::StartBlink() {
-    StopRoutine(blinkRoutine);
     GameStateData::motorState = MotorState::Blinking;
-    blinkRoutine = StartRoutine(BlinkRoutine());
+    blinkTime = 0;
+    blinkSwitches = 0;
 }
 
-eng::Routine MotorMover::BlinkRoutine() {
-    GameStateData::motorState = MotorState::Blinking;
-    bool shown = true;
-    for (int i = 0; i < kBlinkSwitches; ++i) {
-        co_await eng::WaitSeconds(kBlinkStep);
-        shown = !shown;
-        SetRenderersShown(shown || GameStateData::gameState == GameState::Finished);
+void MotorMover::StepBlink(float dt) {
+    if (blinkSwitches < 0) return;
+    blinkTime += dt;
+    while (blinkSwitches < kBlinkSwitches && blinkTime >= float(blinkSwitches + 1) * kBlinkStep) {
+        ++blinkSwitches;
+        // Odd switches hide; a finished run keeps the bike shown.
+        SetRenderersShown(blinkSwitches % 2 == 0 || GameStateData::gameState == GameState::Finished);
     }
-    co_await eng::WaitSeconds(kBlinkStep);
-    SetRenderersShown(true);
-    GameStateData::motorState = MotorState::Going;
+    if (blinkTime >= float(kBlinkSwitches + 1) * kBlinkStep) {
+        blinkSwitches = -1;
+        SetRenderersShown(true);
+        GameStateData::motorState = MotorState::Going;
+    }
 }
 
 void MotorMover::SetRenderersShown(bool shown) {

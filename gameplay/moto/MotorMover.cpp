@@ -203,6 +203,7 @@ bool MotorMover::FrameAllowed() const {
 // --- timers standing in for routines ------------------------------------------------------------
 
 void MotorMover::StepTimers(float dt) {
+    StepBlink(dt);
     if (wheelieState == WheelieState::Preparing) {
         wheeliePrepTime += dt;
         if (wheeliePrepTime > 0.6f) {

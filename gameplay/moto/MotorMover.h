@@ -6,7 +6,6 @@
 // engine sound and the HUD.
 
 #include "engine/math/Math.h"
-#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -156,7 +155,9 @@ public:
     bool lastInTunnel = false;
     bool lastTunnelShadow = false;
     eng::Ref<eng::Transform> lensFlareTransform;
-    eng::RoutineHandle blinkRoutine;
+    // The blink in progress: seconds since it began, and switches made (-1 when none runs).
+    float blinkTime = 0;
+    int blinkSwitches = -1;
 
     // --- queries ---
     float GetZ() const;
@@ -215,11 +216,12 @@ public:
 private:
     friend struct MotorLinks;
 
-    eng::Routine BlinkRoutine();
-    // Waits that must not allocate run as timers stepped at the top of each frame, like the
-    // routines they stand for: the wheelie start, the gear shift and the tunnel fade.
+    // The timed steps (wheelie start, gear shift, blink, tunnel fade) run as timers stepped at the
+    // top of each frame, like routines but without allocating and without losing the remainder
+    // of each wait to frame rounding.
     void StepTimers(float dt);
     void StartTunnelFade(bool entering);
+    void StepBlink(float dt);
     void OnHornPressed() { isHorning = true; }
     void OnHornReleased() { isHorning = false; }
     bool FrameAllowed() const;

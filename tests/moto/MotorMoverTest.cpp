@@ -1,0 +1,375 @@
+#include "core/EventNames.h"
+#include "data/CoreSoConfig.h"
+#include "data/M_Excel.h"
+#include "data/RemoteConfigManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Transform.h"
+#include "gameplay/moto/MotorMover.h"
+#include "gameplay/run/GameStateData.h"
+#include "gameplay/run/SceneGameCtrol.h"
+#include "gameplay/traffic/AICar.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kToUnits = 0.4f;
+
+// The run controller as the bike sees it: registered and running, with none of its own run
+// start, so the bike is tested on its own.
+class StandInRunCtrl : public SceneGameCtrol {
+public:
+    void Awake() override { RegisterInstance(); }
+    void OnEnable() override {}
+    void OnDisable() override {}
+    void OnDestroy() override {}
+    void Update() override {}
+    void FixedUpdate() override {}
+};
+
+class MotorMoverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameStateData::ResetRun();
+        GameStateData::timeOfDay = TimeOfDay::Noon;
+        GameStateData::terrainLeftBorder = -9;
+        GameStateData::terrainRightBorder = 9;
+        ctrl = engine.Create("SceneGameCtrol")->AddComponent<StandInRunCtrl>();
+        ctrl->isRunning = true;
+    }
+    void TearDown() override {
+        GameStateData::ResetRun();
+        M_Excel::Clear();
+    }
+
+    // A bike with a body renderer, a headlight and a rear contact, ridden by the auto-ride inputs
+    // (no input singleton: its tilt reads 0, so the auto-ride values count).
+    MotorMover* MakeBike(float x = 1.75f, const std::vector<float>& gears = {-8, 0, 7, 5, 3.9f, 3.2f, 2.7f}) {
+        eng::GameObject* go = engine.Create("Bike");
+        go->SetActive(false);
+        go->transform().SetLocalPosition({x, 0, 0});
+        engine.Create("body", &go->transform())->AddComponent<eng::MeshRenderer>();
+        eng::GameObject* spot = engine.Create("spotLight", &go->transform());
+        spot->AddComponent<eng::Light>();
+        eng::GameObject* rear = engine.Create("wheeliePos", &go->transform());
+        MotorMover* m = go->AddComponent<MotorMover>();
+        m->spotLight = &spot->transform();
+        m->wheeliePos = &rear->transform();
+        m->GearRatio = gears;
+        m->isAIControl = true;
+        go->SetActive(true);
+        engine.Step();
+        return m;
+    }
+
+    AICar* MakeCar(float x, float z, float speed, bool opposite = false) {
+        eng::GameObject* go = engine.Create("Car");
+        go->SetTag("TrafficCar");
+        go->transform().SetLocalPosition({x, 0, z});
+        AICar* car = go->AddComponent<AICar>();
+        car->halfWidth = 1;
+        car->frontLength = 5;
+        car->curSpeed = speed;
+        car->isOnOppositeLane = opposite;
+        car->isActive = true;
+        go->AddComponent<eng::BoxCollider>()->SetTrigger(true);
+        return car;
+    }
+
+    static bool Shown(MotorMover& m) {
+        return m.gameObject().transform().Find("body")->gameObject().GetComponent<eng::MeshRenderer>()->enabled();
+    }
+
+    test::TestEngine engine;
+    StandInRunCtrl* ctrl = nullptr;
+};
+
+TEST_F(MotorMoverTest, WithoutARunControllerTheBikeStandsStill) {
+    MotorMover* m = MakeBike();
+    eng::Destroy(ctrl->gameObject());
+    engine.Step();
+    m->aiGas = true;
+    const float z = m->transform().localPosition().z;
+    engine.StepTime(1);
+    EXPECT_EQ(m->transform().localPosition().z, z);
+}
+
+TEST_F(MotorMoverTest, CoastingAndBrakingStopAtTheStartSpeed) {
+    MotorMover* m = MakeBike();
+    EXPECT_NEAR(m->minSpeed, 20 * kToUnits, 1e-5);
+    m->curSpeed = 75 * kToUnits;
+    engine.StepTime(2);
+    EXPECT_NEAR(m->GetSpeedKmh(), 69, 0.15);  // 3 km/h each second
+    engine.StepTime(30);
+    EXPECT_FLOAT_EQ(m->curSpeed, m->minSpeed);
+
+    m->curSpeed = 150 * kToUnits;
+    m->aiBrake = true;
+    engine.StepTime(10);
+    EXPECT_FLOAT_EQ(m->curSpeed, m->minSpeed);
+    EXPECT_EQ(m->GetThrottleState(), 0);  // at the floor the brake no longer acts
+}
+
+TEST_F(MotorMoverTest, FullThrottleClimbsEveryGearToMaxSpeed) {
+    MotorMover* m = MakeBike();
+    m->maxSpeed = 230 * kToUnits;
+    m->maxAcceleration = 0.03f;
+    m->aiGas = true;
+    std::vector<int> gears{m->curGear};
+    float rpmPeak = 0;
+    for (int i = 0; i < 60 * 120 && m->curSpeed < m->maxSpeed - 0.05f; ++i) {
+        engine.Step();
+        if (m->curGear != gears.back()) gears.push_back(m->curGear);
+        rpmPeak = std::max(rpmPeak, m->curRpm);
+    }
+    EXPECT_GE(m->curSpeed, m->maxSpeed - 0.05f);
+    EXPECT_EQ(gears, (std::vector<int>{2, 3, 4, 5, 6}));
+    EXPECT_LE(rpmPeak, m->MaxEngineRPM);
+}
+
+TEST_F(MotorMoverTest, ShortGearListStaysInFirstGear) {
+    MotorMover* m = MakeBike(1.75f, {-3, 0, 5.5f});
+    m->maxSpeed = 120 * kToUnits;
+    m->aiGas = true;
+    engine.StepTime(20);
+    EXPECT_EQ(m->curGear, 2);
+    EXPECT_GT(m->GetSpeedKmh(), 60);
+}
+
+TEST_F(MotorMoverTest, BadGearListFallsBackToTheDefault) {
+    MotorMover* m = MakeBike(1.75f, {});
+    EXPECT_EQ(m->GearRatio.size(), 3u);
+    EXPECT_TRUE(engine.logs().Contains(eng::LogLevel::Error, "GearRatio"));
+}
+
+TEST_F(MotorMoverTest, BorderContactSlowsOnceAndBlocksThrottleUntilClear) {
+    MotorMover* m = MakeBike();
+    m->lastLocalPosition = {8.95f, 0, 0};
+    m->curSpeed = 80 * kToUnits;
+    m->aiGas = true;
+    m->aiTilt = 1;  // leaning into the border
+    engine.Step();
+    EXPECT_FALSE(m->insideBorders);
+    EXPECT_TRUE(m->isScrapingRight);
+    // Put back on the border, then this frame's lean moves it on by a little.
+    EXPECT_GT(m->transform().localPosition().x, 9 - m->borderMargin - 1e-4);
+    EXPECT_LT(m->transform().localPosition().x, 8.95f);
+    EXPECT_NEAR(m->GetSpeedKmh(), 67, 0.1);
+    engine.StepTime(1);
+    EXPECT_NEAR(m->GetSpeedKmh(), 64, 0.2);  // only coasting: no second loss, no throttle
+
+    m->aiTilt = -1;
+    EXPECT_TRUE(engine.StepUntil([&] { return m->insideBorders; }, 120));
+    EXPECT_LT(m->transform().localPosition().x, 9 - 2 * m->halfWidth);
+}
+
+TEST_F(MotorMoverTest, FastBorderContactCrashesOnlyWhenNotBlinking) {
+    MotorMover* m = MakeBike();
+    engine.RecordEvent<>(Events::HandleGameOver);
+    GameStateData::motorState = MotorState::Blinking;
+    m->lastLocalPosition = {8.95f, 0, 0};
+    m->curSpeed = 110 * kToUnits;
+    engine.Step();
+    EXPECT_EQ(GameStateData::deadCount, 0);
+
+    GameStateData::motorState = MotorState::Going;
+    m->transform().SetLocalPosition({8.95f, 0, 0});
+    m->lastLocalPosition = {8.95f, 0, 0};
+    m->curSpeed = 110 * kToUnits;
+    engine.Step();
+    EXPECT_EQ(GameStateData::deadCount, 1);
+    EXPECT_TRUE(m->isCrashed);
+    EXPECT_EQ(engine.events(), (std::vector<std::string>{"HandleGameOver_Event()"}));
+    EXPECT_FALSE(Shown(*m));
+    EXPECT_NEAR(ctrl->speedOnCrash, 110, 0.5);
+}
+
+TEST_F(MotorMoverTest, WheelieChargesWheelsAndEmpties) {
+    MotorMover* m = MakeBike();
+    engine.StepTime(19.8f);
+    EXPECT_EQ(m->wheelieState, WheelieState::Charging);
+    engine.StepTime(0.4f);
+    EXPECT_EQ(m->wheelieState, WheelieState::Charged);
+    EXPECT_EQ(m->curWheelieCharge, 1);
+
+    EventBus::Instance().Broadcast(Events::WheeliePressed);
+    EXPECT_EQ(m->wheelieState, WheelieState::Preparing);
+    engine.StepTime(0.55f);
+    EXPECT_EQ(m->wheelieState, WheelieState::Preparing);
+    engine.StepTime(0.1f);
+    EXPECT_EQ(m->wheelieState, WheelieState::Wheeling);
+    engine.StepTime(8.1f);
+    EXPECT_EQ(m->wheelieState, WheelieState::Wheeling);
+    EXPECT_GT(m->curWheelieValue, 25);
+    engine.StepTime(0.4f);
+    EXPECT_EQ(m->wheelieState, WheelieState::Charging);
+    EXPECT_FALSE(m->wheelieLatched);  // a fresh press is needed for the next one
+    engine.StepTime(1);
+    EXPECT_EQ(m->curWheelieValue, 0);  // landed
+}
+
+TEST_F(MotorMoverTest, SecondPressEndsTheWheelieAndEmptiesTheCharge) {
+    MotorMover* m = MakeBike();
+    m->curWheelieCharge = 1;
+    m->wheelieState = WheelieState::Charged;
+    EventBus::Instance().Broadcast(Events::WheeliePressed);
+    engine.StepTime(1);
+    ASSERT_EQ(m->wheelieState, WheelieState::Wheeling);
+    EventBus::Instance().Broadcast(Events::WheeliePressed);
+    EXPECT_EQ(m->wheelieState, WheelieState::Charging);
+    EXPECT_EQ(m->curWheelieCharge, 0);
+}
+
+TEST_F(MotorMoverTest, RearHitOnASlowCarStopsTheBikeAndRespawnsIt) {
+    MotorMover* m = MakeBike(1.0f);
+    m->curSpeed = 60 * kToUnits;
+    AICar* car = MakeCar(1.75f, 8, 10 * kToUnits);
+    m->OnTriggerEnter(*car->GetComponent<eng::BoxCollider>());
+    EXPECT_TRUE(car->hasBeenHit);
+    EXPECT_EQ(m->curSpeed, 0);
+    EXPECT_EQ(m->sideHitSide, HitSide::Back);
+    engine.Step();
+    EXPECT_FALSE(m->isCrashed);
+    EXPECT_NEAR(m->transform().localPosition().x, 1.48092f, 1e-4);
+    EXPECT_FLOAT_EQ(m->curSpeed, m->minSpeed);
+    EXPECT_EQ(GameStateData::motorState, MotorState::Blinking);
+    EXPECT_EQ(GameStateData::deadCount, 0);  // no game over
+}
+
+TEST_F(MotorMoverTest, SideHitLosesFourKmhAndThePlacementHolds) {
+    MotorMover* m = MakeBike(2.5f);
+    m->lastLocalPosition = {2.5f, 0, 104.5f};
+    m->transform().SetLocalPosition(m->lastLocalPosition);
+    m->curSpeed = 90 * kToUnits;
+    AICar* car = MakeCar(1.75f, 100, 50 * kToUnits);
+    m->OnTriggerEnter(*car->GetComponent<eng::BoxCollider>());
+    EXPECT_NEAR(m->GetSpeedKmh(), 46, 1e-3);
+    EXPECT_EQ(m->sideHitSide, HitSide::Right);
+    EXPECT_TRUE(m->sideHitLock);
+    engine.Step();
+    EXPECT_NEAR(m->transform().localPosition().x, 1.75f + 1 + m->halfWidth + 0.1f, 0.01f);
+    engine.StepTime(0.6f);
+    EXPECT_FALSE(m->sideHitLock);
+}
+
+TEST_F(MotorMoverTest, CarFromBehindVanishesAndOncomingCarCrashes) {
+    MotorMover* m = MakeBike(1.75f);
+    m->transform().SetLocalPosition({1.75f, 0, 106});
+    m->lastLocalPosition = {1.75f, 0, 106};
+    m->curSpeed = 30 * kToUnits;
+    AICar* behind = MakeCar(1.75f, 100, 120 * kToUnits);
+    m->OnTriggerEnter(*behind->GetComponent<eng::BoxCollider>());
+    EXPECT_FALSE(behind->isActive);
+    EXPECT_FALSE(behind->hasBeenHit);
+    EXPECT_NEAR(m->GetSpeedKmh(), 30, 1e-4);
+
+    // Ignored while blinking, then a crash even at low speed.
+    AICar* oncoming = MakeCar(-1.75f, 110, 10 * kToUnits, true);
+    GameStateData::motorState = MotorState::Blinking;
+    m->OnTriggerEnter(*oncoming->GetComponent<eng::BoxCollider>());
+    EXPECT_FALSE(m->isCrashed);
+    GameStateData::motorState = MotorState::Going;
+    m->OnTriggerEnter(*oncoming->GetComponent<eng::BoxCollider>());
+    EXPECT_TRUE(m->isCrashed);
+    EXPECT_EQ(GameStateData::deadCount, 1);
+}
+
+TEST_F(MotorMoverTest, BlinkSwitchesFourteenTimesOverAboutOnePointEightSeconds) {
+    MotorMover* m = MakeBike();
+    m->StartBlink();
+    EXPECT_EQ(GameStateData::motorState, MotorState::Blinking);
+    int switches = 0;
+    bool last = Shown(*m);
+    float elapsed = 0;
+    while (GameStateData::motorState == MotorState::Blinking && elapsed < 3) {
+        engine.Step();
+        elapsed += 1.0f / 60;
+        if (Shown(*m) != last) {
+            ++switches;
+            last = Shown(*m);
+        }
+    }
+    EXPECT_EQ(switches, 14);
+    EXPECT_NEAR(elapsed, 1.8f, 0.05f);
+    EXPECT_TRUE(Shown(*m));
+
+    // A finished run keeps the bike shown through a blink.
+    m->StartBlink();
+    GameStateData::gameState = GameState::Finished;
+    for (int i = 0; i < 120; ++i) {
+        engine.Step();
+        EXPECT_TRUE(Shown(*m));
+    }
+}
+
+TEST_F(MotorMoverTest, ReviveAfterACrash) {
+    MotorMover* m = MakeBike(-4);
+    engine.RecordEvent<bool>(Events::ShowDead);
+    engine.RecordEvent<>(Events::Txt1CrashTween);
+    RemoteConfigManager::Instance().configs.rc_crash = {1, 0};  // level 0 already shows the tween
+    m->curSpeed = 120 * kToUnits;
+    m->curGear = 5;
+    m->Crash("test");
+    EXPECT_FALSE(Shown(*m));
+
+    m->Revive(true);  // Career and TimeTrial keep the speed
+    EXPECT_TRUE(Shown(*m));
+    EXPECT_FALSE(m->isCrashed);
+    EXPECT_NEAR(m->transform().localPosition().x, 1.48092f, 1e-4);
+    EXPECT_NEAR(m->GetSpeedKmh(), 120, 1e-3);
+    EXPECT_EQ(m->curGear, 5);
+    EXPECT_EQ(GameStateData::motorState, MotorState::Going);
+    EXPECT_EQ(engine.events(), (std::vector<std::string>{"ShowDead_Event(true)", "Txt1CrashTween_Event()"}));
+
+    // Traffic on the left: the revive lane is mirrored; a fresh start resets the gearbox.
+    auto core = std::make_shared<CoreSoConfig>();
+    core->gameTotal_SO = std::make_shared<GameTotal_SO>();
+    core->gameTotal_SO->driveOnLeft = true;
+    M_Excel::coreSoConfig = core;
+    m->Crash("test");
+    m->Revive(false);
+    EXPECT_NEAR(m->transform().localPosition().x, -1.48092f, 1e-4);
+    EXPECT_FLOAT_EQ(m->curSpeed, m->minSpeed);
+    EXPECT_EQ(m->curGear, 2);
+    EXPECT_EQ(m->curRpm, m->MinEngineRPM);
+    EXPECT_EQ(GameStateData::motorState, MotorState::Blinking);
+    EXPECT_EQ(GameStateData::deadCount, 2);
+}
+
+TEST_F(MotorMoverTest, CrashWhileFinishedDoesNothing) {
+    MotorMover* m = MakeBike();
+    GameStateData::gameState = GameState::Finished;
+    m->Crash("test");
+    EXPECT_FALSE(m->isCrashed);
+    EXPECT_EQ(GameStateData::deadCount, 0);
+}
+
+TEST_F(MotorMoverTest, HeadlightFollowsHornAndTimeOfDay) {
+    MotorMover* m = MakeBike();
+    eng::GameObject& spot = m->spotLight->gameObject();
+    eng::Light* light = spot.GetComponent<eng::Light>();
+    engine.Step(3);
+    EXPECT_FALSE(spot.activeSelf());  // noon, outside tunnels
+
+    EventBus::Instance().Broadcast(Events::HornPressed);
+    engine.Step(3);
+    EXPECT_TRUE(spot.activeSelf());
+    EXPECT_EQ(light->range(), 85);
+    EXPECT_FLOAT_EQ(light->intensity(), 4.5f);
+
+    EventBus::Instance().Broadcast(Events::HornReleased);
+    GameStateData::timeOfDay = TimeOfDay::Night;
+    engine.Step(3);
+    EXPECT_EQ(m->headlightState, HeadlightState::ShortInDark);
+    EXPECT_EQ(light->range(), 40);
+    EXPECT_EQ(light->spotAngle(), 70);
+    EXPECT_FLOAT_EQ(light->intensity(), 4.6f);
+    EXPECT_EQ(engine.logs().Count("headlight"), 2u);  // one line per change, none for the steps between
+}
+
+}  // namespace
