@@ -205,5 +205,5 @@ void MotorMover::UpdateTunnelLighting() {
     const bool shadow = MotorLinks::InTunnelShadow();
     if (shadow == lastTunnelShadow) return;
     lastTunnelShadow = shadow;
-    StartTunnelFade(shadow);
+    tunnelFade.Start(shadow);
 }

@@ -218,30 +218,13 @@ void MotorMover::StepTimers(float dt) {
             shiftRoutineRunning = false;
         }
     }
-    if (tunnelFading) {
-        const float step = eng::math::Clamp01(curSpeed * 0.06f * dt);
+    if (tunnelFade.Step(curSpeed, dt) || tunnelFade.active) {
         const float ratio = M_Excel::coreSoConfig && M_Excel::coreSoConfig->weathers_SO
                                 ? M_Excel::coreSoConfig->weathers_SO->tunnelLightRatio
                                 : Weathers_SO().tunnelLightRatio;
-        tunnelFactor = eng::math::MoveTowards(tunnelFactor, tunnelEntering ? 0.0f : 1.0f, step);
-        const bool done = tunnelEntering ? tunnelFactor <= 0.01f : tunnelFactor >= 0.99f;
-        if (done) {
-            tunnelFading = false;
-            tunnelFactor = tunnelEntering ? 0.0f : 1.0f;
-            MotorLinks::SetLightScales(tunnelEntering ? ratio : 1.0f);
-            MotorLinks::CameraSetFarClip(*this, tunnelEntering ? tunnelFarClip : initialFarClip);
-        } else {
-            MotorLinks::SetLightScales(std::max(ratio, tunnelFactor));
-            MotorLinks::CameraSetFarClip(*this, tunnelFarClip + eng::math::Clamp01(tunnelFactor) * (initialFarClip - tunnelFarClip));
-        }
+        MotorLinks::SetLightScales(tunnelFade.LightScale(ratio));
+        MotorLinks::CameraSetFarClip(*this, tunnelFade.FarClip(tunnelFarClip, initialFarClip));
     }
-}
-
-void MotorMover::StartTunnelFade(bool entering) {
-    // A flip mid-fade goes on from the factor reached.
-    if (!tunnelFading) tunnelFactor = entering ? 1.0f : 0.0f;
-    tunnelEntering = entering;
-    tunnelFading = true;
 }
 
 // --- each frame ------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "gameplay/moto/MotorRules.h"
 
 #include <string>
 #include <vector>
@@ -26,11 +27,6 @@ class MotoPlayerCamera;
 class PositionShake;
 class VehicleAudio;
 
-enum class WheelieState { Preparing = 0, Charging = 1, Charged = 2, Wheeling = 3 };
-enum class HitSide { Left = 0, Right = 1, Back = 2 };
-enum class HeadlightState { Closed = 0, LongInLight = 1, ShortInDark = 2, LongInDark = 3, ShortInTunnel = 4, LongInTunnel = 5 };
-
-const char* ToString(HeadlightState v);
 
 class MotorMover : public eng::Component {
 public:
@@ -220,7 +216,6 @@ private:
     // top of each frame, like routines but without allocating and without losing the remainder
     // of each wait to frame rounding.
     void StepTimers(float dt);
-    void StartTunnelFade(bool entering);
     void StepBlink(float dt);
     void OnHornPressed() { isHorning = true; }
     void OnHornReleased() { isHorning = false; }
@@ -251,9 +246,7 @@ private:
     std::string gaugeText;
     float wheeliePrepTime = 0;
     float shiftTimer = 0;
-    bool tunnelFading = false;
-    bool tunnelEntering = false;
-    float tunnelFactor = 1;
+    motor::TunnelFade tunnelFade;
     float initialFarClip = 200;
     int throttleState = 0;
     bool lastGasAnim = false;

@@ -98,4 +98,28 @@ int ChooseAutoGear(const std::vector<float>& ratios, float maxEngineRpm, float w
     return 2;
 }
 
+void TunnelFade::Start(bool enter) {
+    if (!active) k = enter ? 1.0f : 0.0f;
+    entering = enter;
+    active = true;
+}
+
+bool TunnelFade::Step(float speed, float dt) {
+    if (!active) return false;
+    k = eng::math::MoveTowards(k, entering ? 0.0f : 1.0f, eng::math::Clamp01(speed * 0.06f * dt));
+    if (entering ? k > 0.01f : k < 0.99f) return false;
+    k = entering ? 0.0f : 1.0f;
+    active = false;
+    return true;
+}
+
+float TunnelFade::LightScale(float ratio) const {
+    if (!active) return entering ? ratio : 1.0f;
+    return std::max(ratio, k);
+}
+
+float TunnelFade::FarClip(float tunnelFarClip, float initialFarClip) const {
+    return tunnelFarClip + eng::math::Clamp01(k) * (initialFarClip - tunnelFarClip);
+}
+
 }  // namespace motor

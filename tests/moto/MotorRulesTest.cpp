@@ -152,3 +152,38 @@ TEST(MotorRulesTest, AutoGearChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+// At 20 units/s the factor moves 1.2 a second: 0.825 s from daylight to the tunnel's dark.
+TEST(MotorRulesTest, TunnelFadeRunsBothWaysAndAFlipGoesOnFromWhereItIs) {
+    const float dt = 1.0f / 60;
+    motor::TunnelFade fade;
+    fade.Start(true);
+    int frames = 0;
+    while (!fade.Step(20, dt) && frames < 600) {
+        ++frames;
+        EXPECT_GE(fade.LightScale(0.2f), 0.2f);
+    }
+    EXPECT_NEAR((frames + 1) * dt, 0.825f, 2 * dt);
+    EXPECT_FALSE(fade.active);
+    EXPECT_FLOAT_EQ(fade.LightScale(0.2f), 0.2f);
+    EXPECT_FLOAT_EQ(fade.FarClip(500, 200), 500);  // k 0: the tunnel's far plane
+
+    // Leaving, flipped back halfway: entering again starts from the k reached, not from 1.
+    fade.Start(false);
+    for (int i = 0; i < 25; ++i) fade.Step(20, dt);
+    const float reached = fade.k;
+    EXPECT_NEAR(reached, 0.5f, 0.01f);
+    fade.Start(true);
+    fade.Step(20, dt);
+    EXPECT_NEAR(fade.k, reached - 0.02f, 1e-4);
+    EXPECT_FLOAT_EQ(fade.LightScale(0.2f), fade.k);
+
+    // Standing still the fade waits.
+    const float k = fade.k;
+    fade.Step(0, dt);
+    EXPECT_EQ(fade.k, k);
+}
+
+}  // namespace
