@@ -1,7 +1,10 @@
 #include "core/EventNames.h"
 #include "data/CoreSoConfig.h"
 #include "data/M_Excel.h"
+#include "data/MotorTable.h"
+#include "data/PlayerDataStore.h"
 #include "data/RemoteConfigManager.h"
+#include "engine/asset/AssetStore.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -97,6 +100,34 @@ TEST_F(MotorMoverTest, WithoutARunControllerTheBikeStandsStill) {
     const float z = m->transform().localPosition().z;
     engine.StepTime(1);
     EXPECT_EQ(m->transform().localPosition().z, z);
+}
+
+// The shipped table: the current bike's row and the owned record's upgrade level give the stats.
+TEST_F(MotorMoverTest, StatsComeFromTheCurrentBikeAndItsUpgrades) {
+    std::string error;
+    auto core = engine.engine().Assets().LoadNow<CoreSoConfig>(CoreSoConfig::kAddress, &error);
+    ASSERT_NE(core, nullptr) << error;
+    M_Excel::SetCoreSoConfig(core);
+    auto& store = PlayerDataStore::Instance();
+    store.DPlayer = std::make_unique<D_Player>();
+    store.DPlayer->currentMoto = 3;
+    store.DPlayer->motos = {MotosData{}, MotosData{}};
+    store.DPlayer->motos[1].motoID = 3;
+    store.DPlayer->motos[1].upLevel = 4;
+
+    MotorMover* m = MakeBike();
+    const motor::Stats s = motor::ComputeStats(MotorTable::GetMotor(3), *core->gameTotal_SO, 4, m->FinalGearRatio);
+    EXPECT_EQ(m->maxSpeed, s.maxSpeed);
+    EXPECT_EQ(m->maxAcceleration, s.maxAcceleration);
+    EXPECT_EQ(m->handling, s.handling);
+    EXPECT_EQ(m->braking, s.braking);
+    EXPECT_GT(m->GetMaxSpeedKmh(), 200);  // row 3 upgraded four times
+
+    // No record of the current bike: upgrade level 0.
+    store.DPlayer->currentMoto = 5;
+    MotorMover* other = MakeBike();
+    EXPECT_EQ(other->maxSpeed, motor::ComputeStats(MotorTable::GetMotor(5), *core->gameTotal_SO, 0, 5.5f).maxSpeed);
+    store.DPlayer.reset();
 }
 
 TEST_F(MotorMoverTest, CoastingAndBrakingStopAtTheStartSpeed) {
