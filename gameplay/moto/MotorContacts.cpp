@@ -121,7 +121,11 @@ void MotorMover::Revive(bool keepSpeed) {
         isCrashed = false;
         const std::vector<int>& rcCrash = RemoteConfigManager::Instance().configs.rc_crash;
         const int from = rcCrash.size() >= 2 ? rcCrash[1] : 5;
-        if (rcCrash.size() < 2) eng::Log::Error(kTag, "rc_crash has {} values, needs two; using {}", rcCrash.size(), from);
+        static bool reported = false;
+        if (rcCrash.size() < 2 && !reported) {
+            reported = true;
+            eng::Log::Error(kTag, "remote rc_crash has {} values, needs two; the crash tip shows from level {}", rcCrash.size(), from);
+        }
         int level = 0;
         if (Trel_GM* gm = Trel_GM::TryGetInstance()) level = gm->currentLevelID;
         if (level >= from) EventBus::Instance().Broadcast(Events::Txt1CrashTween);

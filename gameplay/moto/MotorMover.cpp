@@ -24,7 +24,10 @@
 #include "gameplay/moto/MotorLinks.h"
 #include "gameplay/moto/MotorRules.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string_view>
 
 namespace {
 constexpr const char* kTag = "MotorMover";
@@ -37,6 +40,14 @@ const ComConstant& Constants() {
 const GameTotal_SO& Totals() {
     static const GameTotal_SO defaults;
     return M_Excel::coreSoConfig && M_Excel::coreSoConfig->gameTotal_SO ? *M_Excel::coreSoConfig->gameTotal_SO : defaults;
+}
+
+// "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA", with or without the "#".
+bool LooksLikeHexColor(std::string_view text) {
+    if (!text.empty() && text[0] == '#') text.remove_prefix(1);
+    const size_t n = text.size();
+    if (n != 3 && n != 4 && n != 6 && n != 8) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 const MotosData* OwnedRecord(int motoId) {
@@ -174,9 +185,14 @@ void MotorMover::FirstEnable() {
         }
     }
 
-    if (store.DPlayer)
-        if (const MotosData* owned = OwnedRecord(store.DPlayer->currentMoto))
+    if (store.DPlayer) {
+        if (const MotosData* owned = OwnedRecord(store.DPlayer->currentMoto)) {
+            if (!LooksLikeHexColor(owned->defaultColor))
+                eng::Log::Error(kTag, "PLAYER motos[{}].defaultColor '{}' is not a colour; the bike is painted white", owned->motoID,
+                                owned->defaultColor);
             MotorLinks::Paint(*this, CommonUtils::ParseHexColor(owned->defaultColor));
+        }
+    }
 
     if (GameStateData::isLensFlareActive) lensFlareTransform = MotorLinks::LensFlareTransform();
 
