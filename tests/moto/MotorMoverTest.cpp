@@ -13,6 +13,7 @@
 #include "gameplay/run/GameStateData.h"
 #include "gameplay/run/SceneGameCtrol.h"
 #include "gameplay/traffic/AICar.h"
+#include "gameplay/traffic/TrafficManager.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,13 @@ public:
     void OnDisable() override {}
     void OnDestroy() override {}
     void Update() override {}
+    void FixedUpdate() override {}
+};
+
+// The spawner as the bike sees it: a lane layout and nothing else.
+class StandInTraffic : public TrafficManager {
+public:
+    void Awake() override { RegisterInstance(); }
     void FixedUpdate() override {}
 };
 
@@ -401,6 +409,37 @@ TEST_F(MotorMoverTest, HeadlightFollowsHornAndTimeOfDay) {
     EXPECT_EQ(light->spotAngle(), 70);
     EXPECT_FLOAT_EQ(light->intensity(), 4.6f);
     EXPECT_EQ(engine.logs().Count("headlight"), 2u);  // one line per change, none for the steps between
+}
+
+TEST_F(MotorMoverTest, LaneUnderTheBike) {
+    StandInTraffic* traffic = engine.Create("TrafficManager")->AddComponent<StandInTraffic>();
+    traffic->segment.lanes = {1.75f, 5.25f};
+    traffic->segment.oppositeLanes = {-1.75f, -5.25f};
+    traffic->segment.laneWidth = 3.5f;
+    traffic->segment.hasOppositeLanes = true;
+    MotorMover* m = MakeBike();
+    m->stopMove = true;  // the physics step alone places nothing
+    struct Case {
+        float x;
+        bool driveOnLeft;
+        int lane;
+        bool opposite;
+    } cases[] = {
+        {1.75f, false, 0, false}, {3.6f, false, 1, false}, {8, false, 1, false},   // own side
+        {-0.1f, false, 0, true},  {-3.6f, false, 1, true}, {-8, false, 1, true},   // oncoming side
+        {-3.6f, true, 1, false},  {3.6f, true, 1, true},                           // traffic on the left
+    };
+    auto core = std::make_shared<CoreSoConfig>();
+    core->gameTotal_SO = std::make_shared<GameTotal_SO>();
+    M_Excel::coreSoConfig = core;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << (c.driveOnLeft ? " left" : ""));
+        core->gameTotal_SO->driveOnLeft = c.driveOnLeft;
+        m->transform().SetLocalPosition({c.x, 0, 0});
+        engine.Step(2);
+        EXPECT_EQ(m->laneId, c.lane);
+        EXPECT_EQ(m->isOnOppositeLane, c.opposite);
+    }
 }
 
 }  // namespace
