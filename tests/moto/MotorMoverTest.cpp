@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "gameplay/moto/MotorMover.h"
+#include "gameplay/road/M_G_Road.h"
 #include "gameplay/run/GameStateData.h"
 #include "gameplay/run/SceneGameCtrol.h"
 #include "gameplay/traffic/AICar.h"
@@ -41,6 +42,15 @@ class StandInTraffic : public TrafficManager {
 public:
     void Awake() override { RegisterInstance(); }
     void FixedUpdate() override {}
+};
+
+// The road as the bike sees it: the two tunnel flags.
+class StandInRoad : public M_G_Road {
+public:
+    void Awake() override { RegisterInstance(); }
+    void OnEnable() override {}
+    void FixedUpdate() override {}
+    void OnDestroy() override {}
 };
 
 class MotorMoverTest : public ::testing::Test {
@@ -440,6 +450,35 @@ TEST_F(MotorMoverTest, LaneUnderTheBike) {
         EXPECT_EQ(m->laneId, c.lane);
         EXPECT_EQ(m->isOnOppositeLane, c.opposite);
     }
+}
+
+TEST_F(MotorMoverTest, NoonTunnelLightsTheShortBeam) {
+    StandInRoad* road = engine.Create("M_G_Road")->AddComponent<StandInRoad>();
+    MotorMover* m = MakeBike();
+    road->isMotorInTunnelShadow = true;
+    road->isMotorInTunnel = true;
+    engine.Step(2);
+    EXPECT_EQ(m->headlightState, HeadlightState::ShortInTunnel);
+    EXPECT_TRUE(m->lastTunnelShadow);
+    EXPECT_FLOAT_EQ(m->spotLight->gameObject().GetComponent<eng::Light>()->intensity(), 1.5f);
+    road->isMotorInTunnel = false;
+    engine.Step(2);
+    EXPECT_EQ(m->headlightState, HeadlightState::Closed);
+    EXPECT_FALSE(m->spotLight->gameObject().activeSelf());
+}
+
+TEST_F(MotorMoverTest, RoadblockKnocksTheBikeBackAndSlowsIt) {
+    MotorMover* m = MakeBike();
+    m->lastLocalPosition = {1.75f, 0, 200};
+    m->transform().SetLocalPosition(m->lastLocalPosition);
+    m->curSpeed = 30;
+    m->wheelieState = WheelieState::Wheeling;
+    m->HitRoadblock();
+    EXPECT_FLOAT_EQ(m->curSpeed, 28);
+    EXPECT_EQ(m->wheelieState, WheelieState::Charging);
+    EXPECT_NEAR(m->transform().localPosition().z, 200 - m->frontLength - 5, 1e-4);
+    engine.Step();
+    EXPECT_LT(m->transform().localPosition().z, 200 - m->frontLength - 4);  // the knock-back holds
 }
 
 }  // namespace
