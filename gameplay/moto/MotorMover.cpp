@@ -248,7 +248,14 @@ void MotorMover::StepTimers(float dt) {
 void MotorMover::Update() {
     const float dt = eng::Time::DeltaTime();
     StepTimers(dt);
-    if (stopMove || !FrameAllowed()) return;
+    if (stopMove || !FrameAllowed()) {
+        // Whoever moves the bike while it stands (the run start, a test driver) moves it for good;
+        // the height stays the bike's own.
+        const eng::Vec3& p = transform().localPosition();
+        lastLocalPosition.x = p.x;
+        lastLocalPosition.z = p.z;
+        return;
+    }
 
     eng::Transform& tr = transform();
     tr.SetLocalPosition(lastLocalPosition);

@@ -148,6 +148,17 @@ TEST_F(MotorMoverTest, StatsComeFromTheCurrentBikeAndItsUpgrades) {
     store.DPlayer.reset();
 }
 
+TEST_F(MotorMoverTest, APlacementBeforeTheRunBeginsHolds) {
+    ctrl->isRunning = false;
+    MotorMover* m = MakeBike(0);
+    m->transform().SetPosition({1.48f, 0, 0});  // the run controller's start placement
+    engine.Step();
+    ctrl->isRunning = true;
+    engine.Step();
+    EXPECT_NEAR(m->transform().localPosition().x, 1.48f, 1e-3);
+    EXPECT_GT(m->transform().localPosition().z, 0);
+}
+
 TEST_F(MotorMoverTest, CoastingAndBrakingStopAtTheStartSpeed) {
     MotorMover* m = MakeBike();
     EXPECT_NEAR(m->minSpeed, 20 * kToUnits, 1e-5);
