@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "gameplay/run/GameStateData.h"

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
 
 eng::Rigidbody* MotoHeadImpact::Body() {
     if (!body) body = GetComponent<eng::Rigidbody>();
