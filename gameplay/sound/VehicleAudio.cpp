@@ -113,10 +113,15 @@ void VehicleAudio::Update() {
     const float dt = eng::Time::DeltaTime();
     const float kmh = mover->GetSpeedKmh();
     const PlayerInputSys* input = PlayerInputSys::TryGetInstance();
+    const M_G_Road* road = M_G_Road::TryGetInstance();
+    const bool inTunnel = road && road->isMotorInTunnel;
+    // In a tunnel the throttle and release levels stop at the tunnel volume, so the blend below
+    // settles there instead of 0.1 above it.
+    const float tunnelCap = inTunnel ? mInTunnelVolume : 1.0f;
 
     if (input && input->gasPressed) {
         gasHeld = true;
-        upVolume = level >= 1 ? maxVol_2 : maxVol_1;
+        upVolume = std::min(level >= 1 ? maxVol_2 : maxVol_1, tunnelCap);
         if (!wobbleActive) targetVolume = MoveTowards(source->volume(), upVolume, kVolumeRate * dt);
         if (kmh - lastSpeed >= static_cast<float>(speedStep)) {
             lastSpeed = kmh;
@@ -138,7 +143,7 @@ void VehicleAudio::Update() {
         gasHeld = false;
         wobbleActive = wobbleStarted = wobbleLow = false;
         riseActive = false;
-        downVolume = level >= 1 ? minVol_2 : minVol_1;
+        downVolume = std::min(level >= 1 ? minVol_2 : minVol_1, tunnelCap);
         targetVolume = MoveTowards(source->volume(), downVolume, kVolumeRate * dt);
         lastSpeed = kmh;
         releaseTimer += dt;
@@ -180,8 +185,7 @@ void VehicleAudio::Update() {
         }
     }
 
-    const M_G_Road* road = M_G_Road::TryGetInstance();
-    if (road && road->isMotorInTunnel) targetVolume += (mInTunnelVolume - targetVolume) * Clamp01(1.5f * dt);
+    if (inTunnel) targetVolume += (mInTunnelVolume - targetVolume) * Clamp01(1.5f * dt);
 
     if (level == maxLevel && std::abs(targetVolume - maxVol_2) <= kFullPowerTolerance) {
         pulseTimer += dt;
