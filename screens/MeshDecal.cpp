@@ -17,7 +17,6 @@ constexpr std::array<eng::Vec3, 6> kPlanes = {eng::Vec3(-1, 0, 0), eng::Vec3(0, 
                                               eng::Vec3(0, -1, 0), eng::Vec3(0, 0, -1), eng::Vec3(0, 0, 1)};
 
 bool Outside(const eng::Vec3& n, const eng::Vec3& p) { return glm::dot(n, p) > 1; }
-bool Inside(const eng::Vec3& n, const eng::Vec3& p) { return glm::dot(n, p) < 1; }
 
 bool InBox(const eng::Vec3& p) { return std::abs(p.x) <= 1 && std::abs(p.y) <= 1 && std::abs(p.z) <= 1; }
 
@@ -83,36 +82,35 @@ void MeshDecal::OnEnable() {
 
 void MeshDecal::ClipAgainst(const eng::Vec3& n, std::vector<Triangle>& in, std::vector<Triangle>& out) const {
     out.clear();
+    auto push = [&out](const Vertex& a, const Vertex& b, const Vertex& c) {
+        // A corner on the plane can leave a sliver of no area; it draws nothing.
+        if (glm::length(glm::cross(b.position - a.position, c.position - a.position)) > 1e-9f) out.push_back({a, b, c});
+    };
     for (const Triangle& tri : in) {
         const Vertex* v[3] = {&tri.A, &tri.B, &tri.C};
-        int inside = 0, outside = 0;
-        bool onPlane = false;
-        for (const Vertex* p : v) {
-            const float d = glm::dot(n, p->position);
-            if (d < 1) ++inside;
-            else if (d > 1) ++outside;
-            else onPlane = true;
-        }
-        if (onPlane || outside == 0) {
+        int outside = 0;
+        for (const Vertex* p : v) outside += Outside(n, p->position) ? 1 : 0;
+        if (outside == 0) {
             out.push_back(tri);
             continue;
         }
-        if (inside == 0) continue;
-        // Rotate so that the odd vertex out comes first, keeping the winding.
+        if (outside == 3) continue;
+        // Rotate so that the odd vertex comes first, keeping the winding. A corner exactly on the
+        // plane counts as inside, so nothing past the plane survives.
         int odd = 0;
         for (int i = 0; i < 3; ++i) {
-            const bool isInside = Inside(n, v[i]->position);
-            if ((inside == 1 && isInside) || (outside == 1 && !isInside)) odd = i;
+            const bool out1 = Outside(n, v[i]->position);
+            if ((outside == 2 && !out1) || (outside == 1 && out1)) odd = i;
         }
         const Vertex& P = *v[odd];
         const Vertex& Q = *v[(odd + 1) % 3];
         const Vertex& R = *v[(odd + 2) % 3];
-        if (inside == 1) {
-            out.push_back({P, Cut(P, Q, n), Cut(P, R, n)});
+        if (outside == 2) {
+            push(P, Cut(P, Q, n), Cut(P, R, n));
         } else {
             const Vertex pr = Cut(P, R, n);
-            out.push_back({Q, R, pr});
-            out.push_back({Q, pr, Cut(P, Q, n)});
+            push(Q, R, pr);
+            push(Q, pr, Cut(P, Q, n));
         }
     }
 }
