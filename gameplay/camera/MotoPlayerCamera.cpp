@@ -56,7 +56,10 @@ void MotoPlayerCamera::Bind() {
         if (!impact) impact = headObject->AddComponent<MotoHeadImpact>();
         impact->canCollision = false;
         headImpact = impact;
+    } else {
+        eng::Log::Warning("Camera", "MotoPlayerCamera: no object tagged 'Head'; a crash keeps the follow view");
     }
+    if (!parentTrans) eng::Log::Warning("Camera", "MotoPlayerCamera on '{}': no parentTrans anchor; the camera stays put", name());
 }
 
 void MotoPlayerCamera::SetFarClip(float f) {
