@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "gameplay/camera/CameraShake.h"
 #include "gameplay/camera/MotoHeadImpact.h"
 #include "gameplay/camera/MotoPlayerCamera.h"
 #include "gameplay/camera/PositionShake.h"
@@ -150,6 +151,31 @@ TEST_F(CameraRig, ChildShakeFollowsItsLevelAndRestsAtZero) {
     shake->targetSpeed = 0;
     te.StepTime(3.0f);
     EXPECT_EQ(shakeT->localPosition(), eng::Vec3(0, 0, 0));
+}
+
+TEST_F(CameraRig, ViewShakeDistortsTheViewAndAFinishedRunCalmsIt) {
+    SceneGameCtrol::TryGetInstance()->isRunning = true;
+    CameraShake* shake = cam->gameObject().AddComponent<CameraShake>();
+    follow->SetEnabled(false);  // the camera holds still
+    shake->CrashWithSpeed(100);
+    te.Step();
+    const eng::Mat4 plain = glm::scale(eng::Mat4(1.0f), eng::Vec3(1, 1, -1)) * cam->transform().worldToLocalMatrix();
+    auto distortion = [&] {
+        const eng::Mat4 m = cam->worldToCameraMatrix();
+        float d = 0;
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) d = std::max(d, std::abs(m[c][r] - plain[c][r]));
+        return d;
+    };
+    EXPECT_GT(distortion(), 1e-3f);
+    EXPECT_GT(shake->phase, 0.0f);
+
+    GameStateData::gameState = GameState::Finished;
+    te.StepTime(3.0f);
+    EXPECT_NEAR(shake->shakeAmount, 0.0f, 1e-5f);
+    EXPECT_NEAR(shake->rotationAmount, 0.0f, 1e-5f);
+    EXPECT_LT(distortion(), 1e-3f);
+    SceneGameCtrol::TryGetInstance()->isRunning = false;
 }
 
 }  // namespace
