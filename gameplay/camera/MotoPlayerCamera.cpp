@@ -84,8 +84,8 @@ void MotoPlayerCamera::LateUpdate() {
     const bool braking = input && input->brakePressed;
     const bool throttle = input && input->gasPressed;
     const ComConstant* constants = M_Excel::comConstant.get();
-    const ComConstant defaults;
-    const ComConstant& k = constants ? *constants : defaults;
+    static const ComConstant kDefaults;
+    const ComConstant& k = constants ? *constants : kDefaults;
     const float kmh = mover->GetSpeedKmh();
     const bool preparing = mover->wheelieState == WheelieState::Preparing;
     const bool wheeling = mover->wheelieState == WheelieState::Wheeling;

@@ -34,7 +34,8 @@ float PingPong(float t, float length) {
 
 float TurnSoundPer() {
     const CoreSoConfig* config = M_Excel::coreSoConfig.get();
-    return config && config->gameTotal_SO ? config->gameTotal_SO->turnSoundPer : GameTotal_SO{}.turnSoundPer;
+    static const float kDefault = GameTotal_SO{}.turnSoundPer;
+    return config && config->gameTotal_SO ? config->gameTotal_SO->turnSoundPer : kDefault;
 }
 }  // namespace
 
