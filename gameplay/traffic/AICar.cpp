@@ -295,7 +295,7 @@ void AICar::FixedUpdate() {
 
     const ComConstant& constants = Constants();
     const float dt = eng::Time::DeltaTime();
-    const eng::Vec3 bikePos = rider->transform().localPosition();
+    const eng::Vec3 bikePos = rider->GetPosition();
     const float z = GetZ();
     const float x = GetX();
     const float dz = z - bikePos.z;

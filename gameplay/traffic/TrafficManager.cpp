@@ -213,7 +213,11 @@ void TrafficManager::Init(std::function<void()> callback) {
 void TrafficManager::BuildPool() {
     const Prefabs_SO* prefabs = M_Excel::trafficCarPrefabs_SO.get();
     if (!prefabs) return;
+    // A second Init in the same scene replaces the pool rather than leaving its cars behind.
+    for (const eng::Ref<AICar>& old : vehiclePools)
+        if (AICar* car = old.Get()) eng::Destroy(&car->gameObject());
     vehiclePools.clear();
+    activeTrafficVehicleCount = 0;
     vehiclePools.reserve(size_t(carSlots.size()) + size_t(std::abs(maxNumberOfTrafficVehicles - int(carSlots.size()))));
     int index = 0;
     auto create = [&](const TrafficCarSlot& slot) {
@@ -356,7 +360,7 @@ bool TrafficManager::SpawnOne() {
         opposite = oncoming * 3 < same || random.Value() < 0.5f;
     }
     const MotorMover* rider = bike.Get();
-    const float z = (rider ? rider->transform().localPosition().z : 0) + trafficRespawnDistance;
+    const float z = (rider ? rider->GetZ() : 0) + trafficRespawnDistance;
 
     // The first free lane of a list, scanned cyclically from a random start; -1 when none is.
     auto firstFree = [&](const std::vector<float>& list, bool testAsOpposite, int& start) {
