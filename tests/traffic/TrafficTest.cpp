@@ -580,4 +580,24 @@ TEST_F(TrafficTest, CarsDriveTheirWayAndHaltWhileTheRiderIsCrashed) {
     EXPECT_NEAR(oncoming.GetZ(), 80, 0.5f);
 }
 
+TEST_F(TrafficTest, TemplateHornTypeByValueOrNameAndBadOnesFailTheLoad) {
+    struct Case {
+        json value;
+        bool loads;
+        TrafficKind kind;
+    };
+    const Case cases[] = {{2, true, TrafficKind::Truck}, {"Bus", true, TrafficKind::Bus}, {3, false, {}}, {"Lorry", false, {}}, {1.5, true, TrafficKind::Bus}};
+    for (const Case& c : cases) {
+        json node = {{"name", "Car"}, {"components", {{{"type", "AICar"}, {"hornType", c.value}}}}};
+        std::string error;
+        eng::GameObject* object = eng::InstantiateNode(node, "car.json", nullptr, &error);
+        EXPECT_EQ(object != nullptr, c.loads) << c.value.dump() << " " << error;
+        if (object) {
+            EXPECT_EQ(object->GetComponent<AICar>()->hornType, c.kind);
+        } else {
+            EXPECT_NE(error.find("hornType"), std::string::npos) << error;
+        }
+    }
+}
+
 }  // namespace
