@@ -95,6 +95,14 @@ void AICar::Awake() {
         lights[size_t(i)] = light;
     }
     if (eng::Transform* glow = self.Find("tr_light_ground")) groundGlow = &glow->gameObject();
+    // The parts that hide a pooled car; the glow has a state of its own.
+    for (int i = 0; i < self.childCount(); ++i) {
+        eng::GameObject& child = self.GetChild(i)->gameObject();
+        if (&child != groundGlow.Get()) parts.push_back(&child);
+    }
+    std::vector<eng::MeshRenderer*> renderers;
+    gameObject().GetComponents(renderers);
+    rootRenderers.assign(renderers.begin(), renderers.end());
     switch (GameStateData::timeOfDay) {
         case TimeOfDay::Noon: glowByTime = false; break;
         case TimeOfDay::Night: glowByTime = true; break;
@@ -119,8 +127,19 @@ void AICar::ShowLight(int index, bool shown) {
 }
 
 void AICar::ShowGlow(bool shown) {
+    glowOn = shown;
     eng::GameObject* glow = groundGlow.Get();
-    if (glow && glow->activeSelf() != shown) glow->SetActive(shown);
+    const bool visible = glowOn && partsShown;
+    if (glow && glow->activeSelf() != visible) glow->SetActive(visible);
+}
+
+void AICar::ShowParts(bool shown) {
+    partsShown = shown;
+    for (const eng::Ref<eng::GameObject>& part : parts)
+        if (eng::GameObject* p = part.Get(); p && p->activeSelf() != shown) p->SetActive(shown);
+    for (const eng::Ref<eng::MeshRenderer>& renderer : rootRenderers)
+        if (eng::MeshRenderer* r = renderer.Get(); r && r->enabled() != shown) r->SetEnabled(shown);
+    ShowGlow(glowOn);
 }
 
 void AICar::ShowHeadFlares(bool shown) {
@@ -195,7 +214,7 @@ void AICar::Spawn(int lane, bool opposite, float x, float y, float z, bool mayCh
         s->SetLocalPosition({shadowBase.x, shadowBase.y, opposite ? shadowBase.z : -shadowBase.z});
         s->SetLocalScale({shadowWidth, s->localScale().y, 1});
     }
-    if (!gameObject().activeSelf()) gameObject().SetActive(true);
+    ShowParts(true);
     isActive = true;
     if (TrafficManager* manager = TrafficManager::TryGetInstance()) ++manager->activeTrafficVehicleCount;
 
@@ -213,8 +232,9 @@ void AICar::Despawn(bool countDown) {
     isActive = false;
     flashPattern = -1;
     if (eng::AudioSource* s = source.Get(); s && s->isPlaying()) s->Stop();
-    transform().SetLocalPosition({0, 0, -5000});
-    if (gameObject().activeSelf()) gameObject().SetActive(false);
+    // Parked apart, so the pooled bodies' boxes never overlap in the physics broadphase.
+    transform().SetLocalPosition({float(trafficIndex) * 10.0f, 0, -5000});
+    ShowParts(false);
     if (countDown)
         if (TrafficManager* manager = TrafficManager::TryGetInstance()) --manager->activeTrafficVehicleCount;
 }

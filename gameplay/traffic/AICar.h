@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 
 #include <array>
+#include <vector>
 
 namespace eng {
 class AudioSource;
@@ -93,6 +94,9 @@ private:
     bool Halted() const;
     void ShowLight(int index, bool shown);
     void ShowGlow(bool shown);
+    // A pooled car stays active with its collider parked far behind and its parts hidden, so a
+    // spawn or recycle adds nothing to the physics world.
+    void ShowParts(bool shown);
     void ShowHeadFlares(bool shown);
     void RestoreTimeOfDayLights();
     void ApplyFlashStep();
@@ -104,6 +108,10 @@ private:
     float shadowWidth = 1;
     // The glow's time-of-day state, drawn once (evenings show it on half the cars).
     bool glowByTime = false;
+    bool glowOn = false;
+    bool partsShown = true;
+    std::vector<eng::Ref<eng::GameObject>> parts;
+    std::vector<eng::Ref<eng::MeshRenderer>> rootRenderers;
     bool honkClipSet = false;
     int flashPattern = -1;
     int flashStep = 0;

@@ -163,7 +163,8 @@ TEST_F(TrafficTest, InitBuildsThePoolHiddenAndNumbersItInOrder) {
         AICar& car = Car(i);
         EXPECT_EQ(car.trafficIndex, int(i));
         EXPECT_FALSE(car.isActive);
-        EXPECT_FALSE(car.gameObject().activeSelf());
+        EXPECT_FALSE(car.transform().Find("body")->gameObject().activeInHierarchy()) << "a pooled car is not drawn";
+        EXPECT_FALSE(car.groundGlow->activeInHierarchy());
         EXPECT_FLOAT_EQ(car.GetZ(), -5000);
         EXPECT_FLOAT_EQ(car.bikeHalfWidth, bike->halfWidth);
     }
