@@ -9,6 +9,7 @@
 #include "data/RemoteConfigManager.h"
 #include "gameplay/moto/MotorMover.h"
 #include "gameplay/run/GameStateData.h"
+#include "gameplay/run/SceneGameCtrol.h"
 #include "gameplay/traffic/AICar.h"
 #include "gameplay/traffic/CarLight.h"
 #include "gameplay/traffic/TrafficManager.h"
@@ -579,6 +580,24 @@ TEST_F(TrafficTest, CarsDriveTheirWayAndHaltWhileTheRiderIsCrashed) {
     engine.StepTime(1.0f);
     EXPECT_NEAR(same.GetZ(), 120, 0.5f);
     EXPECT_NEAR(oncoming.GetZ(), 80, 0.5f);
+    bike->isCrashed = false;
+
+    // The run controller's pauses: a pop-up, and a finished run the HUD has paused. Kept
+    // disabled, so only its flags are in play.
+    SceneGameCtrol* ctrl = engine.Create("Ctrl")->AddComponent<SceneGameCtrol>();
+    ctrl->SetEnabled(false);
+    struct Case {
+        bool pop4Pause, finished, isPause, moves;
+    };
+    const Case cases[] = {{true, false, false, false}, {false, true, true, false}, {false, true, false, true}, {false, false, true, true}};
+    for (const Case& c : cases) {
+        ctrl->pop4Pause = c.pop4Pause;
+        ctrl->isPause = c.isPause;
+        GameStateData::gameState = c.finished ? GameState::Finished : GameState::Running;
+        const float before = same.GetZ();
+        engine.StepTime(0.5f);
+        EXPECT_EQ(same.GetZ() > before + 5, c.moves) << c.pop4Pause << c.finished << c.isPause;
+    }
 }
 
 TEST_F(TrafficTest, TemplateHornTypeByValueOrNameAndBadOnesFailTheLoad) {
