@@ -220,11 +220,15 @@ void TrafficManager::BuildPool() {
     activeTrafficVehicleCount = 0;
     vehiclePools.reserve(size_t(carSlots.size()) + size_t(std::abs(maxNumberOfTrafficVehicles - int(carSlots.size()))));
     int index = 0;
+    std::vector<std::string> missing;
     auto create = [&](const TrafficCarSlot& slot) {
         std::shared_ptr<eng::Template> t = prefabs->FindByName(slot.name);
         if (!t) {
-            Debugger::LogError(fmt::format("TrafficManager: no traffic car template \"{}\" in {}; skipped", slot.name,
-                                           Prefabs_SO::kTrafficCarAddress));
+            if (std::find(missing.begin(), missing.end(), slot.name) == missing.end()) {
+                missing.push_back(slot.name);
+                Debugger::LogError(fmt::format("TrafficManager: no traffic car template \"{}\" in {}; skipped", slot.name,
+                                               Prefabs_SO::kTrafficCarAddress));
+            }
             return;
         }
         eng::GameObject* object = eng::Instantiate(*t);

@@ -185,7 +185,7 @@ TEST_F(TrafficTest, ACarTemplateMissingFromTheListIsSkipped) {
     M_Excel::trafficCarPrefabs_SO = std::make_shared<Prefabs_SO>();
     ASSERT_EQ(InitTraffic(), 1);
     EXPECT_TRUE(manager->vehiclePools.empty());
-    EXPECT_TRUE(engine.logs().Contains("TestTrafficCar"));
+    EXPECT_EQ(engine.logs().Count("\"TestTrafficCar\""), 1u) << "one line names the missing template";
 }
 
 TEST_F(TrafficTest, TheTemplateListIsLoadedWhenMissingAndTheCallbackAlwaysComes) {
