@@ -224,6 +224,26 @@ TEST_F(TrafficTest, SpawnIntervalReachingZeroSwitchesToASpawnEveryStep) {
     EXPECT_FLOAT_EQ(manager->minSpawnInterval, 0) << "the police never take the floor below 0";
 }
 
+TEST_F(TrafficTest, TheTargetGrowsEveryTwentySecondsOfThrottleAndWrapsToTheMinimum) {
+    InitTraffic(true);  // min 7, max 8
+    manager->forceRespawn = false;
+    manager->spawnInterval = manager->minSpawnInterval = 1000;  // no spawns in the way
+    engine.StepTime(30, 0.02f);
+    EXPECT_EQ(manager->targetTrafficVehicleCount, 2) << "no growth before the first throttle";
+    manager->StartTrafficGrowth();
+    EXPECT_EQ(manager->targetTrafficVehicleCount, 7);
+    engine.StepTime(19.9f, 0.02f);
+    manager->StartTrafficGrowth();  // later calls change nothing
+    EXPECT_EQ(manager->targetTrafficVehicleCount, 7);
+    engine.StepTime(0.2f, 0.02f);
+    EXPECT_EQ(manager->targetTrafficVehicleCount, 8);
+    engine.StepTime(20.1f, 0.02f);
+    EXPECT_EQ(manager->targetTrafficVehicleCount, 7) << "past the maximum it starts over";
+    GameStateData::gameState = GameState::Finished;
+    engine.StepTime(40, 0.02f);
+    EXPECT_EQ(manager->targetTrafficVehicleCount, 7) << "a finished run stops the spawner";
+}
+
 TEST_F(TrafficTest, AFailedCareerLevelSlowsItsTrafficOnTheNextTry) {
     GameStateData::gameMode = GameMode::Career;
     RemoteConfigManager::Instance().configs.rc_aicd = {2, 2};
