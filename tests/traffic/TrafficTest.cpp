@@ -16,6 +16,7 @@
 #include "support/TestEngine.h"
 
 #include "engine/asset/Template.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/Time.h"
@@ -478,6 +479,45 @@ TEST_F(TrafficTest, AnOncomingCarAtDuskFlashesOncePerSpawn) {
     car.Spawn(0, true, -1.75f, 0, 75, false);
     car.FixedUpdate();
     EXPECT_FALSE(car.flashDone) << "only between 40 and 70 m";
+}
+
+TEST_F(TrafficTest, AHonkingCarSoundsItsOwnHornOnlyWhileFacingTheRider) {
+    GameStateData::difficultyMode = DifficultyMode::TwoWay;
+    InitTraffic();
+    PlaceBike(-1.75f, 0);
+    bike->isOnOppositeLane = true;
+    bike->laneId = 0;
+    AICar& car = Car(1);
+    int honkers = 0;
+    for (int i = 0; i < 40; ++i) {
+        car.Spawn(0, true, -1.75f, 0, 55, false);
+        honkers += car.honking_4;
+        car.Despawn(true);
+    }
+    EXPECT_GT(honkers, 5);
+    EXPECT_LT(honkers, 35);
+
+    car.Spawn(0, true, -1.75f, 0, 55, false);
+    car.honking_4 = true;
+    auto* source = car.GetComponent<eng::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    car.FixedUpdate();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(source->loop());
+    car.transform().SetLocalPosition({-1.75f, 0, 30});
+    car.FixedUpdate();
+    EXPECT_FALSE(source->isPlaying()) << "out of the 40..70 m window it stops";
+    car.transform().SetLocalPosition({-1.75f, 0, 55});
+    car.FixedUpdate();
+    car.Despawn(true);
+    EXPECT_FALSE(source->isPlaying()) << "a pooled car is silent";
+
+    car.hornType = TrafficKind::Truck;
+    for (int i = 0; i < 20; ++i) {
+        car.Spawn(0, true, -1.75f, 0, 55, false);
+        EXPECT_FALSE(car.honking_4) << "only cars honk on their own";
+        car.Despawn(true);
+    }
 }
 
 TEST_F(TrafficTest, FlashTimelineEndsInTheTimeOfDayState) {
