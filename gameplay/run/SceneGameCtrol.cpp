@@ -40,6 +40,7 @@
 #include "gameplay/run/GameStateData.h"
 #include "gameplay/run/RunRules.h"
 #include "gameplay/run/RunSeams.h"
+#include "gameplay/traffic/TrafficKind.h"
 #include "platform/LevelEventReporter.h"
 
 #include <algorithm>
@@ -742,12 +743,12 @@ void SceneGameCtrol::PlayHonk(TrafficKind kind) {
     const double now = eng::Time::TimeSinceStart();
     if (now - lastHonkTime < 5) return;
     const char* clip = nullptr;
-    switch (int(kind)) {
-        case 0: clip = "cars honking_3"; break;
-        case 1: clip = "cars honking"; break;
-        case 2: clip = "cars honking_2"; break;
-        default: return;
+    switch (kind) {
+        case TrafficKind::Car: clip = "cars honking_3"; break;
+        case TrafficKind::Bus: clip = "cars honking"; break;
+        case TrafficKind::Truck: clip = "cars honking_2"; break;
     }
+    if (!clip) return;
     lastHonkTime = float(now);
     AudioManager::Instance().PlayEffect(clip);
 }
