@@ -125,7 +125,17 @@ void SceneGameCtrol::OnDisable() {
 }
 
 void SceneGameCtrol::OnDestroy() {
-    if (RunSeam<IObstacleDirector>::Get() == obstacleDirector) obstacleDirector = nullptr;
+    // A scene left without Cleanup still hands the sky back.
+    if (skyboxMaterial) {
+        if (eng::RenderSettings::skybox() == skyboxMaterial) eng::RenderSettings::SetSkybox(nullptr);
+        skyboxMaterial.reset();
+        AssetLoader::Instance().Release<eng::Material>(skyboxAddress);
+    }
+}
+
+IObstacleDirector* SceneGameCtrol::Director() const {
+    // The director lives on "ObsCtrl"; gone with it.
+    return obsCtrl ? obstacleDirector : nullptr;
 }
 
 void SceneGameCtrol::OnGameReadyCompleted() {
@@ -208,7 +218,7 @@ eng::Routine SceneGameCtrol::RunStartRoutine() {
                 eng::GameObject* obs = eng::GameObject::Create("ObsCtrl");
                 obsCtrl = obs;
                 obstacleDirector = ObstacleDirectorSeam::factory(*obs);
-                if (obstacleDirector) obstacleDirector->Init();
+                if (IObstacleDirector* d = Director()) d->Init();
             } else {
                 eng::Log::Info(kTag, "no obstacle director is available; the run goes without obstacles");
             }
@@ -590,7 +600,7 @@ void SceneGameCtrol::ApplyCrashPenalty() {
 }
 
 void SceneGameCtrol::GameOver() {
-    if (RunRules::At(Remote().rc_plane, 0, 1) == 1 && obstacleDirector) obstacleDirector->StopPlane();
+    if (IObstacleDirector* d = Director(); d && RunRules::At(Remote().rc_plane, 0, 1) == 1) d->StopPlane();
     StoreRunResults();
     switch (GameStateData::gameMode) {
         case GameMode::TimeTrial: {
@@ -692,7 +702,7 @@ void SceneGameCtrol::SetPaused(bool resume, bool guide) {
     } else {
         eng::Time::SetTimeScale(0);
         eng::AudioListener::SetPause(true);
-        if (obstacleDirector) obstacleDirector->SetSoundsOn(false);
+        if (IObstacleDirector* d = Director()) d->SetSoundsOn(false);
         SetLoopSound(false);
         SetChaseSoundsMuted(true);
     }
@@ -703,7 +713,7 @@ eng::Routine SceneGameCtrol::ResumeCountdown(bool guide) {
     eng::Time::SetTimeScale(1);
     if (AudioManager::sound_on == 1) {
         SetChaseSoundsMuted(false);
-        if (obstacleDirector) obstacleDirector->SetSoundsOn(true);
+        if (IObstacleDirector* d = Director()) d->SetSoundsOn(true);
     }
     if (guide) BikeStartBlink();
 }
@@ -717,13 +727,13 @@ void SceneGameCtrol::SetRunning(bool run, bool guide) {
         eng::AudioListener::SetPause(false);
         if (AudioManager::sound_on == 1) {
             SetChaseSoundsMuted(false);
-            if (obstacleDirector) obstacleDirector->SetSoundsOn(true);
+            if (IObstacleDirector* d = Director()) d->SetSoundsOn(true);
         }
         if (guide) BikeStartBlink();
     } else {
         eng::Time::SetTimeScale(0);
         eng::AudioListener::SetPause(true);
-        if (obstacleDirector) obstacleDirector->SetSoundsOn(false);
+        if (IObstacleDirector* d = Director()) d->SetSoundsOn(false);
         SetLoopSound(false);
         SetChaseSoundsMuted(true);
     }
@@ -764,8 +774,9 @@ void SceneGameCtrol::SetLoopSound(bool on) {
 }
 
 float SceneGameCtrol::GetNextObstacleZ() const {
-    if (!obstacleDirector || RunRules::At(Remote().rc_block, 0, 1) != 1) return -1;
-    return obstacleDirector->GetNextObstacleZ();
+    IObstacleDirector* d = Director();
+    if (!d || RunRules::At(Remote().rc_block, 0, 1) != 1) return -1;
+    return d->GetNextObstacleZ();
 }
 
 void SceneGameCtrol::ShowTimeTrialGuideOnce() {

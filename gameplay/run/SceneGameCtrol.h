@@ -117,7 +117,7 @@ public:
     void SetAmbientScale(float f);
     void SetSunColorScale(float f);
     const Weather& CurrentWeather() const { return weather; }
-    bool HasObstacleDirector() const { return obstacleDirector != nullptr; }
+    bool HasObstacleDirector() const { return Director() != nullptr; }
     float GetNextObstacleZ() const;
     void Cleanup();
     void ShowTimeTrialGuideOnce();
@@ -174,6 +174,7 @@ public:
 
 private:
     // The calls into the motorbike, traffic and road (kept in one file).
+    IObstacleDirector* Director() const;
     void BindPlayer(eng::GameObject& bike);
     bool HasBike() const;
     void BikeRevive(bool keepSpeed);
@@ -230,6 +231,7 @@ private:
     eng::Color speedLinesStartColor{1, 1, 1, 1};
 
     eng::Ref<eng::AudioSource> countdownLoop;
+    // Made by the seam's factory; owned by obsCtrl (a component of it, or kept alive by it).
     IObstacleDirector* obstacleDirector = nullptr;
     eng::Ref<eng::GameObject> obsCtrl;
     AutoDriveToggle autoDrive;
