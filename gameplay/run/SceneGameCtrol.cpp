@@ -864,9 +864,14 @@ void SceneGameCtrol::SetupWeather() {
         const std::vector<float> rots = weather.skyboxRots;
         AssetLoader::Instance().LoadAsync<eng::Material>(
             skyboxAddress,
-            [self, rots](const eng::AssetHandle<eng::Material>& h) {
+            [self, rots, address = skyboxAddress](const eng::AssetHandle<eng::Material>& h) {
                 SceneGameCtrol* ctrl = self.Get();
-                if (!ctrl || !h.Get()) return;
+                if (!ctrl) {
+                    // The run went while the sky loaded: hand it back.
+                    AssetLoader::Instance().Release<eng::Material>(address);
+                    return;
+                }
+                if (!h.Get()) return;
                 ctrl->skyboxMaterial = h.Shared();
                 if (!rots.empty()) {
                     ctrl->currentRotation = rots[size_t(eng::Random::Global().RangeExclusive(0, int(rots.size())))];
