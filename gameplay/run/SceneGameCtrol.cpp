@@ -619,16 +619,28 @@ void SceneGameCtrol::GameOver() {
 
 void SceneGameCtrol::OpenSettlement(const std::string& name, UIArgs args) {
     eng::Ref<SceneGameCtrol> self = this;
-    UIManager::Instance().Open(
-        name, int(UILayer::Top), std::move(args),
+    OpenScreen(
+        name, std::move(args),
         [self](BaseUI&) {
             if (SceneGameCtrol* ctrl = self.Get()) ctrl->SaveRecords();
         },
         [self, name] {
             // The records are kept even when the screen that shows them is missing.
-            eng::Log::Error(kTag, "settlement screen {} did not open; the records are saved without it", name);
+            eng::Log::Warning(kTag, "settlement screen {} did not open; the records are saved without it", name);
             if (SceneGameCtrol* ctrl = self.Get()) ctrl->SaveRecords();
         });
+}
+
+void SceneGameCtrol::OpenScreen(const std::string& name, UIArgs args, std::function<void(BaseUI&)> onOpened,
+                                std::function<void()> onFailed) {
+    // A screen the game does not have yet is left out with a warning, not tried and failed.
+    const std::string address = std::string(UIManager::kScreenFolder) + name;
+    if (eng::Engine::Exists() && eng::Engine::Current().Assets().Resolve(address, typeid(eng::Template)).empty()) {
+        eng::Log::Warning(kTag, "screen {} is not in the game ('{}' missing); the run goes on without it", name, address);
+        if (onFailed) onFailed();
+        return;
+    }
+    UIManager::Instance().Open(name, int(UILayer::Top), std::move(args), std::move(onOpened), std::move(onFailed));
 }
 
 void SceneGameCtrol::StoreRunResults() {
@@ -657,8 +669,7 @@ void SceneGameCtrol::SaveRecords() {
     // Records are kept in km whatever unit the screens show.
     const bool best = player->SetHighestDistance(int(mode), distanceInMeters * 0.001f);
     if (best && mode == GameMode::Endless)
-        UIManager::Instance().Open("U_Popup5", int(UILayer::Top), UIArgs{std::any(GameStateData::gameOverDistanceValue)},
-                                   {}, {});
+        OpenScreen("U_Popup5", UIArgs{std::any(GameStateData::gameOverDistanceValue)}, {}, {});
     player->SetHighestScore(int(mode), int(std::clamp(score, -2e9f, 2e9f)));
 }
 
@@ -784,7 +795,7 @@ void SceneGameCtrol::ShowTimeTrialGuideOnce() {
     if (GameStateData::gameMode != GameMode::TimeTrial || !player || player->timeTrialGuidePopup) return;
     player->timeTrialGuidePopup = true;
     PlayerDataStore::Instance().Save(SaveSectionNames::PLAYER);
-    UIManager::Instance().Open("U_Popup7", int(UILayer::Top), {}, {}, {});
+    OpenScreen("U_Popup7", {}, {}, {});
 }
 
 void SceneGameCtrol::ShowBossGuideOnce() {
@@ -792,7 +803,7 @@ void SceneGameCtrol::ShowBossGuideOnce() {
     if (GameStateData::gameMode != GameMode::Boss || !player || player->bossGuidePopup) return;
     player->bossGuidePopup = true;
     PlayerDataStore::Instance().Save(SaveSectionNames::PLAYER);
-    UIManager::Instance().Open("U_Popup7_1", int(UILayer::Top), {}, {}, {});
+    OpenScreen("U_Popup7_1", {}, {}, {});
 }
 
 void SceneGameCtrol::Cleanup() {

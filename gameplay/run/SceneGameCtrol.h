@@ -198,6 +198,9 @@ private:
     void MissionStep(float dt, const BikeSample& bike);
     void ComboUpkeep(float speed, float dt);
     void OpenSettlement(const std::string& name, UIArgs args);
+    // Opens a screen by name on the Top layer.
+    void OpenScreen(const std::string& name, UIArgs args, std::function<void(BaseUI&)> onOpened,
+                    std::function<void()> onFailed);
     void BuildCheckpoints();
     void OnGameReadyCompleted();
 

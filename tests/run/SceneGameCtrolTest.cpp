@@ -245,6 +245,7 @@ TEST_F(SceneGameCtrolTest, BossHitPointsCapAtFiveAndTheRunEndsOnce) {
     EXPECT_EQ(te.events(), (std::vector<std::string>{"UpdatePlayerHpBar_Event(5)", "UpdatePlayerHpBar_Event(0)",
                                                      "UpdatePlayerHpBar_Event(-1)"}));
     // One settlement attempt (its template is not in the test assets), and the records kept.
+    EXPECT_EQ(te.logs().Count("screen U_SettlementBoss is not in the game"), 1);
     EXPECT_EQ(te.logs().Count("settlement screen U_SettlementBoss did not open"), 1);
 }
 
