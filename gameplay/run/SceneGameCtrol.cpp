@@ -337,6 +337,8 @@ void SceneGameCtrol::StepWith(const BikeSample& bike, float dt) {
     if (GameStateData::gameState == GameState::Running) {
         distanceInMeters = bike.z;
         UpdateSpeedLines(speed, bike.maxSpeedKmh, dt);
+        // The scene's bend controller may wake after this controller.
+        if (!cwc) cwc = eng::WorldBend::Active();
         StepBend(dt);
         if (cwc) cwc->SetPivot({bike.x, 0, bike.z});
         if (mode != GameMode::TimeTrial) {
