@@ -10,7 +10,9 @@
 #include "data/MotoHandsExcelData.h"
 #include "data/MotorPropertiesExcelData.h"
 #include "data/MotorProperties_eExcelData.h"
+#include "engine/anim/Animator.h"
 #include "engine/asset/AssetStore.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/asset/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -26,6 +28,13 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "gameplay/camera/MotoPlayerCamera.h"
+#include "gameplay/camera/PositionShake.h"
+#include "gameplay/look/MotoColor.h"
+#include "gameplay/look/MotoDecals.h"
+#include "gameplay/moto/MotorMover.h"
+#include "gameplay/sound/VehicleAudio.h"
+#include "screens/MeshDecal.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +96,7 @@ protected:
 TEST_F(BikeModelTest, EveryBikeHasTheNamedPartsACollisionBoxAndABudget) {
     for (const std::string& name : BikeTemplates(*core)) {
         SCOPED_TRACE(name);
+        te.logs().Clear();
         eng::GameObject* bike = Spawn(name);
         ASSERT_NE(bike, nullptr);
         EXPECT_EQ(bike->tag(), "Player");
@@ -133,6 +143,11 @@ TEST_F(BikeModelTest, EveryBikeHasTheNamedPartsACollisionBoxAndABudget) {
         EXPECT_GE(tris, 300u);
         EXPECT_LE(tris, 2500u);
         std::printf("%s: %zu triangles\n", name.c_str(), tris);
+        // Building it says nothing is missing but the engine loop, which the sound generator adds.
+        for (const auto& r : te.logs().Records())
+            if (r.level >= eng::LogLevel::Warning) {
+                EXPECT_NE(r.text.find("sounds/engine_"), std::string::npos) << r.text;
+            }
         eng::DestroyImmediate(bike);
     }
 }
@@ -153,6 +168,158 @@ TEST_F(BikeModelTest, EveryGloveOfTheHandTableIsAPatternOfItsOwn) {
         EXPECT_GT(colours.size(), 8u) << "a pattern, not a flat colour";
         EXPECT_TRUE(seen.insert(px).second) << "each style draws its own glove";
     }
+}
+
+TEST_F(BikeModelTest, TheRideFindsEveryPartItReadsThroughTheComponents) {
+    for (const std::string& name : BikeTemplates(*core)) {
+        SCOPED_TRACE(name);
+        eng::GameObject* bike = Spawn(name);
+        ASSERT_NE(bike, nullptr);
+        eng::Transform& t = bike->transform();
+        auto* mover = bike->GetComponent<MotorMover>();
+        ASSERT_NE(mover, nullptr);
+        EXPECT_TRUE(mover->hasSpotlight);
+        EXPECT_EQ(mover->spotLight.Get(), t.Find("spotLight"));
+        EXPECT_EQ(mover->wheeliePos.Get(), t.Find("wheeliePos"));
+        EXPECT_EQ(mover->handleWheelTrans.Get(), t.Find("SteerHead/handleWheelTrans"));
+        // The footprint the car contacts use is the collision box.
+        auto* box = bike->GetComponent<eng::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_NEAR(box->size().x, mover->halfWidth * 2, 1e-4f);
+        EXPECT_NEAR(box->size().z, mover->frontLength * 2, 1e-4f);
+
+        // Two gloves wearing the first glove of the hand table; the right one animated.
+        ASSERT_EQ(mover->handRenderer.size(), 2u);
+        for (const auto& glove : mover->handRenderer) {
+            ASSERT_TRUE(glove);
+            auto tex = glove->sharedMaterial() ? glove->sharedMaterial()->mainTexture() : nullptr;
+            ASSERT_NE(tex, nullptr);
+            EXPECT_EQ(tex->width(), 64);
+        }
+        ASSERT_TRUE(mover->rightHandAnimator);
+        const eng::AnimatorController* hand = mover->rightHandAnimator->Controller();
+        ASSERT_NE(hand, nullptr);
+        ASSERT_GE(hand->FindParameter("throttle"), 0);
+        EXPECT_EQ(hand->Parameters()[size_t(hand->FindParameter("throttle"))].type, eng::AnimatorParameterType::Bool);
+        ASSERT_GE(hand->FindParameter("brake"), 0);
+        EXPECT_EQ(hand->Parameters()[size_t(hand->FindParameter("brake"))].type, eng::AnimatorParameterType::Trigger);
+        EXPECT_GE(hand->FindState("Throttle"), 0);
+
+        auto* cam = bike->GetComponent<MotoPlayerCamera>();
+        ASSERT_NE(cam, nullptr);
+        EXPECT_EQ(cam->parentTrans.Get(), t.Find("PositionShake/parentTrans"));
+        EXPECT_NE(t.Find("PositionShake")->gameObject().GetComponent<PositionShake>(), nullptr);
+        auto* sound = bike->GetComponent<VehicleAudio>();
+        ASSERT_NE(sound, nullptr);
+
+        // Every object the paint reaches has a changeable slot; the decal surface is a mesh decal.
+        auto* paint = bike->GetComponent<MotoColor>();
+        ASSERT_NE(paint, nullptr);
+        ASSERT_FALSE(paint->objs.empty());
+        for (const auto& obj : paint->objs) {
+            ASSERT_TRUE(obj);
+            auto* r = obj->GetComponent<eng::MeshRenderer>();
+            ASSERT_NE(r, nullptr);
+            bool changeable = false;
+            for (const auto& m : r->sharedMaterials()) changeable = changeable || (m && MotoColor::IsChangeable(m->name));
+            EXPECT_TRUE(changeable) << obj->name();
+        }
+        auto* decals = bike->GetComponent<MotoDecals>();
+        ASSERT_NE(decals, nullptr);
+        ASSERT_TRUE(decals->mrs_1);
+        EXPECT_NE(decals->mrs_1->gameObject().GetComponent<MeshDecal>(), nullptr);
+        eng::DestroyImmediate(bike);
+    }
+}
+
+// The gear rpm is km/h x 6 x ratio x final drive x 0.5: first gear runs out near 100 km/h, and
+// the top gear carries the fully upgraded top speed under the rev limit.
+TEST_F(BikeModelTest, GearsTopOutNear100AndCarryTheUpgradedTopSpeed) {
+    const GameTotal_SO& g = *core->gameTotal_SO;
+    std::vector<const MotorPropertiesExcelItem*> rows;
+    for (const auto& r : core->motorPropertiesExcelData->items) rows.push_back(&r);
+    if (core->motorProperties_eExcelData)
+        for (const auto& r : core->motorProperties_eExcelData->items) rows.push_back(&r);
+    for (const MotorPropertiesExcelItem* row : rows) {
+        SCOPED_TRACE(row->template_1);
+        const float u = float(row->powerUpgradeMax);
+        const float level = (u * g.ms_2 + g.ms_4 - g.ms_4) / g.ms_2;
+        const float topKmh = g.ms_3 + g.ms_1 * (row->powerBase + u * g.ms_2) + g.ms_5 * level;
+        eng::GameObject* bike = Spawn(row->template_1);
+        ASSERT_NE(bike, nullptr);
+        auto* m = bike->GetComponent<MotorMover>();
+        ASSERT_NE(m, nullptr);
+        const std::vector<float>& r = m->GearRatio;
+        ASSERT_GE(r.size(), 7u) << "reverse, neutral and five or six gears";
+        ASSERT_LE(r.size(), 8u);
+        EXPECT_LT(r[0], 0);
+        EXPECT_EQ(r[1], 0);
+        for (size_t i = 3; i < r.size(); ++i) EXPECT_LT(r[i], r[i - 1]) << "gear " << i - 1;
+        const float limit = m->MaxEngineRPM - 100;
+        const float perKmh = 6 * m->FinalGearRatio * 0.5f;
+        EXPECT_NEAR(limit / (r[2] * perKmh), 100.0f, 10.0f) << "first gear's top speed";
+        EXPECT_LT(r.back() * perKmh * topKmh, limit) << "top gear at " << topKmh << " km/h";
+        // The automatic choice at the top speed lands in the top gear.
+        const float tRatio = limit / (topKmh * perKmh);
+        size_t chosen = 2;
+        for (size_t i = r.size() - 2; i >= 2; --i)
+            if (r[i] > tRatio) {
+                chosen = i + 1;
+                break;
+            }
+        EXPECT_EQ(chosen, r.size() - 1);
+        eng::DestroyImmediate(bike);
+    }
+}
+
+// The decal box stands over the tank: the body's triangles inside it face up.
+TEST_F(BikeModelTest, TheDecalSurfaceCoversTheTankTop) {
+    for (const std::string& name : BikeTemplates(*core)) {
+        SCOPED_TRACE(name);
+        eng::GameObject* bike = Spawn(name);
+        ASSERT_NE(bike, nullptr);
+        eng::Transform* decal = bike->transform().Find("Body/Decal");
+        ASSERT_NE(decal, nullptr);
+        auto* body = bike->transform().Find("Body")->gameObject().GetComponent<eng::MeshRenderer>();
+        ASSERT_TRUE(body && body->mesh());
+        const eng::Mat4 toDecal = glm::inverse(decal->localToWorldMatrix()) * body->transform().localToWorldMatrix();
+        const auto& v = body->mesh()->Vertices();
+        const auto& idx = body->mesh()->Indices();
+        int inside = 0, facingUp = 0;
+        for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+            eng::Vec3 p[3];
+            for (int k = 0; k < 3; ++k) p[k] = eng::Vec3(toDecal * eng::Vec4(v[idx[i + size_t(k)]].position, 1));
+            eng::Vec3 c = (p[0] + p[1] + p[2]) / 3.0f;
+            if (std::abs(c.x) > 1 || std::abs(c.y) > 1 || std::abs(c.z) > 1) continue;
+            ++inside;
+            // Facing the box's -z side is facing up in the world.
+            if (glm::cross(p[1] - p[0], p[2] - p[0]).z < 0) ++facingUp;
+        }
+        EXPECT_GE(inside, 4);
+        EXPECT_GE(facingUp * 2, inside) << "mostly the tank's top, not its sides or other parts";
+        eng::DestroyImmediate(bike);
+    }
+}
+
+TEST_F(BikeModelTest, ThrottleTwistsTheRightHand) {
+    eng::GameObject* bike = Spawn(BikeTemplates(*core).front());
+    ASSERT_NE(bike, nullptr);
+    auto* hand = bike->transform().Find("SteerHead/handleWheelTrans/SteerParts/RightHand");
+    ASSERT_NE(hand, nullptr);
+    auto* anim = hand->gameObject().GetComponent<eng::Animator>();
+    ASSERT_NE(anim, nullptr);
+    te.Step(2);
+    const eng::Quat rest = hand->localRotation();
+    anim->SetBool("throttle", true);
+    te.StepTime(0.3f);
+    EXPECT_TRUE(anim->GetCurrentStateInfo().IsName("Throttle"));
+    EXPECT_LT(std::abs(glm::dot(rest, hand->localRotation())), 0.99f) << "the wrist turned";
+    anim->SetBool("throttle", false);
+    anim->SetTrigger("brake");
+    te.StepTime(0.1f);
+    EXPECT_TRUE(anim->GetCurrentStateInfo().IsName("Brake"));
+    te.StepTime(0.8f);
+    EXPECT_TRUE(anim->GetCurrentStateInfo().IsName("Idle"));
 }
 
 // Twelve cells: the ten bikes in a three-quarter view, then two from the ride's camera anchor.

@@ -280,8 +280,8 @@ void Sport(BikeParts& b, const Variant& v) {
     b.rake = c.rake;
     b.steerHead = h;
     b.headlight = {0, 0.86f, 0.8f};
-    b.decalCenter = {0, 1.07f, 0.1f};
-    b.decalSize = {tw * 0.7f, 0.44f, 0.16f};
+    b.decalCenter = {0, 1.07f, 0.03f};
+    b.decalSize = {tw * 0.7f, 0.28f, 0.16f};
     b.halfWidth = 0.32f;
     b.halfLength = c.wheelbase * 0.5f + 0.38f;
 }
@@ -334,8 +334,8 @@ void Naked(BikeParts& b, const Variant& v) {
     b.rake = c.rake;
     b.steerHead = h;
     b.headlight = {0, 0.97f, 0.7f};
-    b.decalCenter = {0, 1.11f, 0.1f};
-    b.decalSize = {tw * 0.7f, 0.46f, 0.16f};
+    b.decalCenter = {0, 1.11f, 0.03f};
+    b.decalSize = {tw * 0.7f, 0.28f, 0.16f};
     b.halfWidth = 0.38f;
     b.halfLength = c.wheelbase * 0.5f + 0.36f;
 }
@@ -496,8 +496,8 @@ void Cafe(BikeParts& b, const Variant& v) {
     b.rearRadius = c.rearRadius;
     b.rake = c.rake;
     b.steerHead = h;
-    b.decalCenter = {0, 1.09f, 0.06f};
-    b.decalSize = {tw * 0.7f, 0.5f, 0.14f};
+    b.decalCenter = {0, 1.09f, -0.01f};
+    b.decalSize = {tw * 0.7f, 0.28f, 0.14f};
     b.halfWidth = 0.32f;
     b.halfLength = c.wheelbase * 0.5f + 0.38f;
 }

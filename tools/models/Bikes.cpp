@@ -186,6 +186,17 @@ float MaxRpm(EngineType e) {
 
 constexpr float kFinalGearRatio = 5.5f;
 
+// Camera rise and side shift per degree of wheelie: tall bikes lift the view more.
+float WheelieRise(Kind k) {
+    switch (k) {
+        case Kind::Supermoto: return 0.014f;
+        case Kind::Cruiser: return 0.009f;
+        default: return 0.012f;
+    }
+}
+
+float WheelieStrafe(Kind k) { return k == Kind::Cruiser ? 0.003f : 0.005f; }
+
 // Reverse, neutral, then forward gears spaced evenly in ratio: the first runs out of revolutions
 // at 100 km/h, the top one still has 6% in hand at the fully upgraded top speed. The engine turns
 // km/h x 6 x ratio x final drive x 0.5.
@@ -273,6 +284,8 @@ Json BuildTemplate(const BikeRow& row, const std::string& firstGlove) {
     Json decalNode = Node("Decal", b.decalCenter, {90, 0, 0});
     decalNode["transform"]["scale"] = Vec(Mul(b.decalSize, 0.5f));
     AddComponent(decalNode, {{"type", "MeshRenderer"}, {"material", decal}});
+    // Nothing is projected until a decal is chosen, so the surface starts hidden.
+    AddComponent(decalNode, {{"type", "MeshDecal"}, {"m_Material", decal}, {"serialized", true}});
     AddChild(body, decalNode);
     AddChild(root, body);
 
@@ -311,11 +324,32 @@ Json BuildTemplate(const BikeRow& row, const std::string& firstGlove) {
 
     // The camera anchor rides on the shaking child, behind and above the rider.
     Json shake = Node("PositionShake");
+    AddComponent(shake, {{"type", "PositionShake"}});
     AddChild(shake, Node("parentTrans", {0, helmetTop + 0.45f, -2.3f}, {10, 0, 0}));
     AddChild(root, shake);
-    (void)GearRatios;
-    (void)EngineSound;
-    (void)MaxRpm;
+
+    // What the ride reads from the bike: motion, gears, sound, camera, paint and decal.
+    const std::string steerPath = "SteerHead/handleWheelTrans/SteerParts";
+    const float rpm = MaxRpm(v.engine);
+    AddComponent(root, {{"type", "MotorMover"},
+                        {"hasSpotlight", true},
+                        {"spotLight", "spotLight"},
+                        {"wheeliePos", "wheeliePos"},
+                        {"halfWidth", b.halfWidth},
+                        {"frontLength", b.halfLength},
+                        {"rotateHandleAroundY", true},
+                        {"handleWheelTrans", "SteerHead/handleWheelTrans"},
+                        {"handRenderer", Json::array({steerPath + "/LeftHand", steerPath + "/RightHand"})},
+                        {"rightHandAnimator", steerPath + "/RightHand"},
+                        {"wheelieCamHeightCoeff", WheelieRise(v.kind)},
+                        {"wheelieCamStrafeCoeff", WheelieStrafe(v.kind)},
+                        {"GearRatio", GearRatios(row.topKmh, rpm, v.gears)},
+                        {"MaxEngineRPM", rpm},
+                        {"FinalGearRatio", kFinalGearRatio}});
+    AddComponent(root, {{"type", "VehicleAudio"}, {"EngineSound", EngineSound(v.engine)}});
+    AddComponent(root, {{"type", "MotoPlayerCamera"}, {"parentTrans", "PositionShake/parentTrans"}});
+    AddComponent(root, {{"type", "MotoColor"}, {"objs", Json::array({"Body", steerPath})}});
+    AddComponent(root, {{"type", "MotoDecals"}, {"mrs_1", "Body/Decal"}});
     return root;
 }
 
