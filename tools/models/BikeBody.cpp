@@ -253,12 +253,12 @@ void Sport(BikeParts& b, const Variant& v) {
     b.bodyDetail.Push(Cylinder({0, 1.07f, 0.2f}, 0.035f, 0.02f, "#8E9299", "y", 8));
     // Nose, its tip and the side panels over the engine.
     b.bodyPaint.Push(RBox({0, 0.86f, 0.58f}, {0.38f, 0.34f, 0.36f}, 0.12f, kPaint, {-25, 0, 0}));
-    b.bodyPaint.Push(RBox({0, 0.76f, 0.74f}, {0.26f, 0.14f, 0.16f}, 0.05f, kPaint, {-40, 0, 0}));
+    // Side panels swept back from the nose and leaning in at the top.
     for (float s : {-1.0f, 1.0f}) {
-        b.bodyPaint.Push(RBox({s * 0.19f, 0.58f, 0.3f}, {0.06f, 0.36f, 0.62f}, 0.03f, v.stripe ? kPaintDark : kPaint, {-12, 0, 0}));
-        if (v.stripe) b.bodyDetail.Push(Box({s * 0.222f, 0.64f, 0.32f}, {0.004f, 0.05f, 0.56f}, "#F2F2F2", {-12, 0, 0}));
+        b.bodyPaint.Push(RBox({s * 0.19f, 0.6f, 0.32f}, {0.06f, 0.34f, 0.6f}, 0.04f, v.stripe ? kPaintDark : kPaint, {-22, 0, s * 8}));
+        if (v.stripe) b.bodyDetail.Push(Box({s * 0.224f, 0.63f, 0.33f}, {0.004f, 0.05f, 0.52f}, "#F2F2F2", {-22, 0, s * 8}));
     }
-    b.bodyDetail.Push(RBox({0, 0.31f, 0.16f}, {0.3f, 0.1f, 0.52f}, 0.04f, "#1E1F22"));
+    b.bodyDetail.Push(Box({0, 0.32f, 0.18f}, {0.3f, 0.1f, 0.5f}, "#1E1F22", {6, 0, 0}));
     const float screen = v.fairing ? 1.25f : 1.0f;
     b.bodyDetail.Push(RBox({0, 1.06f + 0.02f * (screen - 1), 0.48f}, {0.3f, 0.22f * screen, 0.02f}, 0.01f, kSmoke, {-42, 0, 0}));
     Mirrors(b, {0.17f, 0.98f, 0.5f}, {0.25f, 1.02f, 0.5f}, false);
@@ -274,7 +274,7 @@ void Sport(BikeParts& b, const Variant& v) {
 
     const V3 grip = {0.3f, h[1] - 0.08f, h[2] - 0.1f};
     Handlebar(b, c, grip, true);
-    b.pose = {{0, 0.9f, -0.28f}, grip, {0.17f, 0.42f, -0.34f}, 52};
+    b.pose = {{0, 0.88f, -0.28f}, grip, {0.17f, 0.42f, -0.34f}, 60};
     b.wheelbase = c.wheelbase;
     b.rearRadius = c.rearRadius;
     b.rake = c.rake;
@@ -580,7 +580,7 @@ Parts BuildRider(const Variant& v, const Pose& pose, float& helmetTop) {
     p.Push(Sphere(head, 0.145f, v.helmet.c_str(), 5, 9));
     p.Push(RBox(Add(head, {0, 0.0f, 0.105f}), {0.2f, 0.085f, 0.08f}, 0.03f, "#1A2230"));
     p.Push(Box(Add(head, {0, -0.085f, 0.09f}), {0.17f, 0.06f, 0.09f}, v.helmet.c_str(), {-15, 0, 0}));
-    p.Push(Box(Add(head, {0, 0.147f, -0.01f}), {0.04f, 0.006f, 0.22f}, trim, {-8, 0, 0}));
+    p.Push(Box(Add(head, {0, 0.138f, -0.02f}), {0.04f, 0.006f, 0.12f}, trim, {-8, 0, 0}));
     helmetTop = head[1] + 0.15f;
 
     for (float s : {-1.0f, 1.0f}) {
