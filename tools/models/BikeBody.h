@@ -57,7 +57,6 @@ struct BikeParts {
     V3 decalSize{0.3f, 0.3f, 0.2f};
     float halfWidth = 0.3f;
     float halfLength = 1;
-    float top = 1.5f;       // height of the rider's helmet
 };
 
 BikeParts BuildBike(const Variant& v);

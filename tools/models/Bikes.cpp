@@ -104,58 +104,36 @@ void ReadBikeRows(const std::filesystem::path& file, const SpeedRule& rule, std:
 
 // The look of each bike the table names; a name it does not know takes a kind by its row.
 Variant VariantFor(const BikeRow& row) {
-    static const std::map<std::string, Variant> known = [] {
-        std::map<std::string, Variant> m;
-        Variant v;
-        v = {};
-        v.kind = Kind::Naked, v.engine = EngineType::Single, v.exhaust = Exhaust::SideLow, v.wheels = WheelStyle::Spokes5;
-        v.scale = 0.94f, v.tank = 0.92f, v.gears = 5, v.frame = "#9DA2AA", v.jacket = "#3B4A63", v.helmet = "#F4F4F4";
-        m["Moto_Sparrow"] = v;
-        v = {};
-        v.kind = Kind::Sport, v.engine = EngineType::Twin, v.exhaust = Exhaust::SideLow, v.wheels = WheelStyle::Spokes5;
-        v.scale = 0.96f, v.tank = 0.95f, v.gears = 6, v.frame = "#2B2C30", v.jacket = "#1F2A44", v.jacketTrim = "#2FA8FF",
-        v.helmet = "#1F2A44";
-        m["Moto_Viper"] = v;
-        v = {};
-        v.kind = Kind::Supermoto, v.engine = EngineType::Single, v.exhaust = Exhaust::HighUnderTail, v.wheels = WheelStyle::Wire,
-        v.gears = 5, v.stripe = true, v.frame = "#B9BDC5", v.rimColor = "#1E1F22", v.jacket = "#33363D", v.jacketTrim = "#FFC629",
-        v.helmet = "#FFC629";
-        m["Moto_Comet"] = v;
-        v = {};
-        v.kind = Kind::Cafe, v.engine = EngineType::Twin, v.exhaust = Exhaust::Megaphone, v.wheels = WheelStyle::Wire,
-        v.gears = 5, v.stripe = true, v.frame = "#1E1F22", v.rimColor = "#C9CDD4", v.metal = "#D9DDE3", v.jacket = "#5A3B26",
-        v.jacketTrim = "#C9A66B", v.helmet = "#E9E3D3", v.pants = "#2C3440";
-        m["Moto_Falcon"] = v;
-        v = {};
-        v.kind = Kind::Sport, v.engine = EngineType::Four, v.exhaust = Exhaust::UnderSeat, v.wheels = WheelStyle::SplitSpokes,
-        v.gears = 6, v.stripe = true, v.frame = "#8E939B", v.jacket = "#2A2133", v.jacketTrim = "#A55BFF", v.helmet = "#F4F4F4";
-        m["Moto_Storm"] = v;
-        v = {};
-        v.kind = Kind::Naked, v.engine = EngineType::Four, v.exhaust = Exhaust::SideHigh, v.wheels = WheelStyle::Spokes3,
-        v.scale = 1.02f, v.tank = 1.05f, v.gears = 6, v.frame = "#D2462B", v.rimColor = "#1B1C1F", v.caliper = "#D4A72C",
-        v.jacket = "#1E1F22", v.jacketTrim = "#FF7A1A", v.helmet = "#1E1F22";
-        m["Moto_Raptor"] = v;
-        v = {};
-        v.kind = Kind::Cruiser, v.engine = EngineType::VTwin, v.exhaust = Exhaust::TwinLow, v.wheels = WheelStyle::Spokes5,
-        v.gears = 5, v.frame = "#1B1C1F", v.rimColor = "#C9CDD4", v.jacket = "#2B211C", v.jacketTrim = "#1AE5D4", v.helmet = "#1B1C1F";
-        m["Moto_Thunder"] = v;
-        v = {};
-        v.kind = Kind::Cafe, v.engine = EngineType::Four, v.exhaust = Exhaust::SideLow, v.wheels = WheelStyle::SplitSpokes,
-        v.scale = 1.02f, v.gears = 6, v.fairing = true, v.frame = "#2B2C30", v.rimColor = "#1B1C1F", v.caliper = "#D4A72C",
-        v.jacket = "#22252B", v.jacketTrim = "#FF3DB4", v.helmet = "#F4F4F4";
-        m["Moto_Phantom"] = v;
-        v = {};
-        v.kind = Kind::Cruiser, v.engine = EngineType::VTwin, v.exhaust = Exhaust::TwinLow, v.wheels = WheelStyle::Wire,
-        v.scale = 1.06f, v.stretch = 0.08f, v.tank = 1.12f, v.gears = 6, v.stripe = true, v.frame = "#2B2C30",
-        v.rimColor = "#D9DDE3", v.jacket = "#1B1C1F", v.jacketTrim = "#D8FF2E", v.helmet = "#3A3C40";
-        m["Moto_Titan"] = v;
-        v = {};
-        v.kind = Kind::Sport, v.engine = EngineType::Four, v.exhaust = Exhaust::SideHigh, v.wheels = WheelStyle::Spokes3,
-        v.scale = 1.03f, v.stretch = 0.02f, v.tank = 1.05f, v.gears = 6, v.fairing = true, v.frame = "#1E1F22",
-        v.rimColor = "#D4A72C", v.caliper = "#D4A72C", v.jacket = "#F2F2F2", v.jacketTrim = "#4D5BFF", v.helmet = "#4D5BFF";
-        m["Moto_Apex"] = v;
-        return m;
-    }();
+    static const std::map<std::string, Variant> known = {
+        {"Moto_Sparrow", {.kind = Kind::Naked, .engine = EngineType::Single, .exhaust = Exhaust::SideLow, .wheels = WheelStyle::Spokes5,
+                          .scale = 0.94f, .tank = 0.92f, .gears = 5, .frame = "#9DA2AA", .jacket = "#3B4A63"}},
+        {"Moto_Viper", {.kind = Kind::Sport, .engine = EngineType::Twin, .exhaust = Exhaust::SideLow, .wheels = WheelStyle::Spokes5,
+                        .scale = 0.96f, .tank = 0.95f, .gears = 6, .frame = "#2B2C30", .jacket = "#1F2A44", .jacketTrim = "#2FA8FF",
+                        .helmet = "#1F2A44"}},
+        {"Moto_Comet", {.kind = Kind::Supermoto, .engine = EngineType::Single, .exhaust = Exhaust::HighUnderTail, .wheels = WheelStyle::Wire,
+                        .gears = 5, .stripe = true, .frame = "#B9BDC5", .rimColor = "#1E1F22", .jacket = "#33363D", .jacketTrim = "#FFC629",
+                        .helmet = "#FFC629"}},
+        {"Moto_Falcon", {.kind = Kind::Cafe, .engine = EngineType::Twin, .exhaust = Exhaust::Megaphone, .wheels = WheelStyle::Wire,
+                         .gears = 5, .stripe = true, .frame = "#1E1F22", .metal = "#D9DDE3", .rimColor = "#C9CDD4", .jacket = "#5A3B26",
+                         .jacketTrim = "#C9A66B", .helmet = "#E9E3D3", .pants = "#2C3440"}},
+        {"Moto_Storm", {.kind = Kind::Sport, .engine = EngineType::Four, .exhaust = Exhaust::UnderSeat, .wheels = WheelStyle::SplitSpokes,
+                        .gears = 6, .stripe = true, .frame = "#8E939B", .jacket = "#2A2133", .jacketTrim = "#A55BFF"}},
+        {"Moto_Raptor", {.kind = Kind::Naked, .engine = EngineType::Four, .exhaust = Exhaust::SideHigh, .wheels = WheelStyle::Spokes3,
+                         .scale = 1.02f, .tank = 1.05f, .gears = 6, .frame = "#D2462B", .rimColor = "#1B1C1F", .caliper = "#D4A72C",
+                         .jacket = "#1E1F22", .jacketTrim = "#FF7A1A", .helmet = "#1E1F22"}},
+        {"Moto_Thunder", {.kind = Kind::Cruiser, .engine = EngineType::VTwin, .exhaust = Exhaust::TwinLow, .wheels = WheelStyle::Spokes5,
+                          .gears = 5, .frame = "#1B1C1F", .rimColor = "#C9CDD4", .jacket = "#2B211C", .jacketTrim = "#1AE5D4",
+                          .helmet = "#1B1C1F"}},
+        {"Moto_Phantom", {.kind = Kind::Cafe, .engine = EngineType::Four, .exhaust = Exhaust::SideLow, .wheels = WheelStyle::SplitSpokes,
+                          .scale = 1.02f, .gears = 6, .fairing = true, .frame = "#2B2C30", .rimColor = "#1B1C1F", .caliper = "#D4A72C",
+                          .jacket = "#22252B", .jacketTrim = "#FF3DB4"}},
+        {"Moto_Titan", {.kind = Kind::Cruiser, .engine = EngineType::VTwin, .exhaust = Exhaust::TwinLow, .wheels = WheelStyle::Wire,
+                        .scale = 1.06f, .stretch = 0.08f, .tank = 1.12f, .gears = 6, .stripe = true, .frame = "#2B2C30",
+                        .rimColor = "#D9DDE3", .jacket = "#1B1C1F", .jacketTrim = "#D8FF2E", .helmet = "#3A3C40"}},
+        {"Moto_Apex", {.kind = Kind::Sport, .engine = EngineType::Four, .exhaust = Exhaust::SideHigh, .wheels = WheelStyle::Spokes3,
+                       .scale = 1.03f, .stretch = 0.02f, .tank = 1.05f, .gears = 6, .fairing = true, .frame = "#1E1F22",
+                       .rimColor = "#D4A72C", .caliper = "#D4A72C", .jacket = "#F2F2F2", .jacketTrim = "#4D5BFF", .helmet = "#4D5BFF"}},
+    };
     if (auto it = known.find(row.name); it != known.end()) return it->second;
     Variant v;
     static const Kind kinds[] = {Kind::Naked, Kind::Sport, Kind::Supermoto, Kind::Cafe, Kind::Cruiser};
