@@ -303,7 +303,7 @@ Json BuildTemplate(const BikeRow& row, const std::string& firstGlove) {
     // The camera anchor rides on the shaking child, behind and above the rider.
     Json shake = Node("PositionShake");
     AddComponent(shake, {{"type", "PositionShake"}});
-    AddChild(shake, Node("parentTrans", {0, helmetTop + 0.3f, -2.3f}, {12, 0, 0}));
+    AddChild(shake, Node("parentTrans", {0, helmetTop + 0.3f, -2.3f}, {15, 0, 0}));
     AddChild(root, shake);
 
     // What the ride reads from the bike: motion, gears, sound, camera, paint and decal.
