@@ -5,15 +5,12 @@
 #include "tools/models/BikeGloves.h"
 #include "tools/models/Families.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <set>
 
 namespace models {
 
