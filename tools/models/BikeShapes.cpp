@@ -39,14 +39,6 @@ V3 RotateX(V3 p, float degrees) {
     return {p[0], p[1] * c - p[2] * s, p[1] * s + p[2] * c};
 }
 
-void Parts::Push(Json part) {
-    if (slotPending) {
-        part["submesh"] = true;
-        slotPending = false;
-    }
-    list.push_back(std::move(part));
-}
-
 Json Tube(V3 a, V3 b, float radius, std::string_view color, int sides, float radiusTop) {
     // Thin tubes read as round with few sides.
     if (radius < 0.03f) sides = std::min(sides, 5);

@@ -25,14 +25,10 @@ V3 AimY(V3 direction);
 // A point turned about x by the angle (the engine's sense of a rotation about x).
 V3 RotateX(V3 p, float degrees);
 
-// A part list being filled, with the number of material slots begun so far.
+// The parts of one material slot of a mesh, in the order they are added.
 struct Parts {
     std::vector<Json> list;
-    void Add(Json part) { list.push_back(std::move(part)); }
-    // The next part added starts a new material slot.
-    void NextSlot() { slotPending = true; }
-    void Push(Json part);
-    bool slotPending = false;
+    void Push(Json part) { list.push_back(std::move(part)); }
 };
 
 // A cylinder between two points (radiusTop < 0: the same as at a).
