@@ -92,7 +92,7 @@ void Wheel(Parts& p, float sx, float x, float z, float r, float width, float bod
                   {"segments", 6},          {"color", kBlackTrim}};
         p.detail.push_back(a);
         // The wheel well behind the tyre.
-        p.detail.push_back(Cylinder({sx * (bodyX + 0.004f), r, z}, r + 0.03f, 0.01f, "#101012", "x", 10));
+        p.detail.push_back(Cylinder({sx * (bodyX + 0.004f), r + 0.015f, z}, r + 0.015f, 0.01f, "#101012", "x", 10));
     }
     ++p.wheels;
 }
@@ -107,6 +107,17 @@ Json Lens(float x, float y, float zFace, float w, float h, std::string_view colo
 Json SideLens(float xFace, float y, float z, float h, float len, std::string_view color) {
     float sx = xFace >= 0 ? 1.0f : -1.0f;
     return Box({xFace + sx * 0.005f, y, z}, {0.04f, h, len}, color);
+}
+
+// A flat panel on a side face (normal +x or -x): two triangles, for liveries.
+Json SidePanel(float xFace, float y, float z, float h, float len, std::string_view color) {
+    float sx = xFace >= 0 ? 1.0f : -1.0f;
+    Json plane = {{"shape", "plane"},
+                  {"position", {xFace + sx * 0.006f, y, z}},
+                  {"rotation", {0, 0, -90 * sx}},
+                  {"size", {h, 0, len}},
+                  {"color", color}};
+    return plane;
 }
 
 // Where the lights the traffic code drives sit, in car space.
@@ -323,8 +334,8 @@ void Chequers(Parts& p, const Saloon& s, float y, float size, std::string_view a
         for (int row = 0; row < 2; ++row)
             for (int i = 0; i < n; ++i)
                 if ((i + row) % 2 == 0)
-                    p.paint.push_back(Box({sx * (s.width * 0.5f + 0.006f), y + (row - 0.5f) * size, z0 + (float(i) + 0.5f) * size},
-                                          {0.012f, size, size}, a));
+                    p.paint.push_back(SidePanel(sx * s.width * 0.5f, y + (float(row) - 0.5f) * size, z0 + (float(i) + 0.5f) * size, size,
+                                                size, a));
 }
 
 void RoofRails(Parts& p, const Saloon& s) {
