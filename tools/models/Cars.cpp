@@ -324,7 +324,7 @@ void PushBar(Parts& p, float hl, float clearance, float noseY, float width) {
 // A band along both sides at height y (a livery stripe), in the paint.
 void SideBand(Parts& p, const Saloon& s, float y, float h, std::string_view color, float z0, float z1) {
     for (float sx : {-1.0f, 1.0f})
-        p.paint.push_back(Box({sx * (s.width * 0.5f + 0.004f), y, (z0 + z1) * 0.5f}, {0.012f, h, z1 - z0}, color));
+        p.paint.push_back(SidePanel(sx * s.width * 0.5f, y, (z0 + z1) * 0.5f, h, z1 - z0, color));
 }
 
 // A chequered band of squares along both sides.
@@ -686,15 +686,15 @@ std::map<std::string, Builder, std::less<>> Catalogue() {
     cars["Car_Police_Sedan_B"] = [](Parts& p, CarInfo& i) {
         Saloon s = SedanShape("#F2F3F5");
         AddSaloon(p, i, s);
-        SideBand(p, s, s.beltY - 0.2f, 0.14f, "#1F3E8C", -s.length * 0.5f + 0.3f, s.length * 0.5f - 0.3f);
-        SideBand(p, s, s.beltY - 0.3f, 0.04f, "#E8C21E", -s.length * 0.5f + 0.3f, s.length * 0.5f - 0.3f);
+        SideBand(p, s, s.beltY - 0.16f, 0.12f, "#1F3E8C", -s.length * 0.5f + 0.3f, s.length * 0.5f - 0.3f);
+        SideBand(p, s, s.beltY - 0.07f, 0.03f, "#E8C21E", -s.length * 0.5f + 0.3f, s.length * 0.5f - 0.3f);
         Police(p, s, s.bPillarZ + 0.1f);
         i.throttlePower = 18;
     };
     cars["Car_Police_Sedan_C"] = [](Parts& p, CarInfo& i) {
         Saloon s = SedanBShape("#1F3366");
         AddSaloon(p, i, s);
-        Chequers(p, s, s.beltY - 0.22f, 0.09f, "#F2F3F5", -s.length * 0.5f + 0.5f, s.length * 0.5f - 0.5f);
+        Chequers(p, s, s.beltY - 0.2f, 0.08f, "#F2F3F5", s.axleR + s.wheelR + 0.14f, s.axleF - s.wheelR - 0.14f);
         Police(p, s, s.bPillarZ + 0.1f);
         i.throttlePower = 19;
     };
@@ -709,15 +709,15 @@ std::map<std::string, Builder, std::less<>> Catalogue() {
     cars["Car_Police_SUV_B"] = [](Parts& p, CarInfo& i) {
         Saloon s = SuvShape("#F2F3F5");
         AddSaloon(p, i, s);
-        Chequers(p, s, s.beltY - 0.25f, 0.1f, "#1F3E8C", -s.length * 0.5f + 0.5f, s.length * 0.5f - 0.5f);
-        SideBand(p, s, s.beltY - 0.42f, 0.06f, "#E8C21E", -s.length * 0.5f + 0.4f, s.length * 0.5f - 0.4f);
+        Chequers(p, s, s.beltY - 0.2f, 0.1f, "#1F3E8C", -s.length * 0.5f + 0.4f, s.length * 0.5f - 0.4f);
+        SideBand(p, s, s.beltY - 0.3f, 0.04f, "#E8C21E", s.axleR + s.wheelR + 0.14f, s.axleF - s.wheelR - 0.14f);
         Police(p, s, s.bPillarZ + 0.1f);
         i.throttlePower = 17;
     };
     cars["Car_Police_Interceptor"] = [](Parts& p, CarInfo& i) {
         Saloon s = CoupeShape("#2A2D33");
         AddSaloon(p, i, s);
-        SideBand(p, s, s.beltY - 0.18f, 0.08f, "#3A7BE0", -s.length * 0.5f + 0.4f, s.length * 0.5f - 0.4f);
+        SideBand(p, s, s.beltY - 0.2f, 0.08f, "#3A7BE0", s.axleR + s.wheelR + 0.14f, s.axleF - s.wheelR - 0.14f);
         // A slim bar inside the top of the windscreen's foot would not read; a low roof bar does.
         p.detail.push_back(Box({0, s.roofY + 0.02f, (s.roofF + s.roofR) * 0.5f}, {1.0f, 0.04f, 0.22f}, kBlackTrim));
         p.lamps.push_back(Box({-0.25f, s.roofY + 0.07f, (s.roofF + s.roofR) * 0.5f}, {0.48f, 0.06f, 0.18f}, kPoliceRed));
