@@ -10,8 +10,6 @@
 
 #include "tools/models/Families.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +17,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace models {
 
@@ -953,6 +953,8 @@ void WriteCars(const Context& ctx) {
         std::exit(1);
     }
     const auto catalogue = Catalogue();
+    // Every row is checked before anything is written.
+    std::vector<std::pair<std::string, const Builder*>> cars;
     for (size_t row = 0; row < table.size(); ++row) {
         const Json& r = table[row];
         auto it = r.is_object() ? r.find("namer") : r.end();
@@ -966,9 +968,12 @@ void WriteCars(const Context& ctx) {
             std::fprintf(stderr, "models: TrafficCarExcelData.json: row %zu: no model for car '%s'\n", row, name.c_str());
             std::exit(1);
         }
+        cars.emplace_back(name, &car->second);
+    }
+    for (const auto& [name, build] : cars) {
         Parts parts;
         CarInfo info;
-        car->second(parts, info);
+        (*build)(parts, info);
         WriteJson(ctx.out / "prefabs" / (name + ".json"), CarTemplate(name, parts, info, ctx));
     }
 }
