@@ -152,6 +152,7 @@ struct Saloon {
     float bPillarZ = -0.5f;   // NAN: one side window (two doors)
     bool rearSideGlass = true;  // delivery vans have panels behind the cab
     float quarterDepth = 0.75f;
+    bool tailLamps = true;      // a pickup carries its own on the bed
     std::string paint = "#2C5FB8";
     std::string roofPaint;    // empty: the paint
     std::string lowerPaint;   // sills and bumpers in a second colour (liveries); empty: the paint
@@ -281,8 +282,10 @@ void SaloonBody(Parts& p, const Saloon& s, CarInfo& info) {
     for (float sx : {-1.0f, 1.0f}) {
         p.lamps.push_back(Lens(sx * (hw - 0.3f), headY, hl, 0.36f, 0.12f, kHeadLamp));
         p.lamps.push_back(Lens(sx * (hw - 0.08f), headY, hl - 0.05f, 0.1f, 0.1f, kSignalLamp));
-        p.lamps.push_back(Lens(sx * (hw - 0.28f), tailY, -hl, 0.34f, 0.13f, kTailLamp));
-        p.lamps.push_back(Lens(sx * (hw - 0.07f), tailY, -hl + 0.04f, 0.1f, 0.13f, kSignalLamp));
+        if (s.tailLamps) {
+            p.lamps.push_back(Lens(sx * (hw - 0.28f), tailY, -hl, 0.34f, 0.13f, kTailLamp));
+            p.lamps.push_back(Lens(sx * (hw - 0.07f), tailY, -hl + 0.04f, 0.1f, 0.13f, kSignalLamp));
+        }
         p.lamps.push_back(SideLens(sx * hw, headY, hl - 0.35f, 0.05f, 0.1f, kSignalLamp));
     }
     for (int i = 0; i < 2; ++i) {
@@ -598,6 +601,17 @@ Saloon VanShape(std::string paint) {
     return s;
 }
 
+// The twin rear doors of a van: a split, two windows and the handles.
+void VanRear(Parts& p, const Saloon& s) {
+    const float hl = s.length * 0.5f;
+    const float y0 = s.clearance + 0.2f, y1 = s.roofY - 0.1f;
+    p.detail.push_back(Box({0, (y0 + y1) * 0.5f, -hl - 0.004f}, {0.015f, y1 - y0, 0.02f}, kBlackTrim));
+    for (float sx : {-1.0f, 1.0f}) {
+        p.detail.push_back(Box({sx * 0.45f, s.roofY - 0.45f, -hl - 0.004f}, {0.7f, 0.5f, 0.02f}, kGlass));
+        p.detail.push_back(Box({sx * 0.08f, s.beltY + 0.05f, -hl - 0.01f}, {0.04f, 0.14f, 0.03f}, kChrome));
+    }
+}
+
 void Police(Parts& p, const Saloon& s, float barZ) { LightBar(p, s.roofY, barZ, s.cabinWidth - 0.3f); }
 
 void AddSaloon(Parts& p, CarInfo& info, const Saloon& s) { SaloonBody(p, s, info); }
@@ -646,6 +660,7 @@ std::map<std::string, Builder, std::less<>> Catalogue() {
         s.axleR = -1.6f;
         s.bPillarZ = 0.0f;
         s.quarterDepth = 0.3f;
+        s.tailLamps = false;
         PickupBody(p, s, i, -0.6f);
         i.throttlePower = 14;
     };
@@ -669,6 +684,7 @@ std::map<std::string, Builder, std::less<>> Catalogue() {
         Saloon s = VanShape("#EEEEEA");
         AddSaloon(p, i, s);
         SideBand(p, s, s.beltY + 0.25f, 0.22f, "#2E8A4E", s.axleR - 0.3f, s.bPillarZ - 0.1f);
+        VanRear(p, s);
         i.throttlePower = 13;
     };
 
@@ -731,6 +747,7 @@ std::map<std::string, Builder, std::less<>> Catalogue() {
         Chequers(p, s, s.beltY + 0.3f, 0.12f, "#1F3E8C", s.axleR - 0.6f, s.bPillarZ - 0.1f);
         SideBand(p, s, s.beltY + 0.08f, 0.08f, "#E8C21E", s.axleR - 0.6f, s.bPillarZ - 0.1f);
         Police(p, s, s.roofF - 0.3f);
+        VanRear(p, s);
         i.throttlePower = 14;
     };
 
