@@ -884,6 +884,16 @@ Json Patch(float width, float length, std::string_view color, int layers) {
     return Mesh(std::move(parts));
 }
 
+// A round pool of light, stacked like the patches; its node stretches it along the road.
+Json Pool(float diameter, std::string_view color, int layers) {
+    std::vector<Json> parts;
+    for (int i = 0; i < layers; ++i) {
+        float k = 1.0f - 0.6f * float(i) / float(std::max(layers - 1, 1));
+        parts.push_back(Cylinder({0, 0.003f * float(i), 0}, diameter * 0.5f * k, 0.0f, color, "y", 16));
+    }
+    return Mesh(std::move(parts));
+}
+
 Json LightNode(const std::string& name, V3 at, const char* color, float scale, float brightness) {
     Json node = Node(name, at);
     Json flare = Node("flare");
@@ -944,8 +954,10 @@ Json CarTemplate(const std::string& name, const Parts& p, const CarInfo& info, c
     AddChild(root, LightNode("signalRightObj", l.signal[1], "#FFA01E", 80, 1.2f));
 
     Json glow = Node("tr_light_ground", {0, 0.03f, l.glowZ});
+    constexpr float kGlowLength = 10.0f;
+    glow["transform"]["scale"] = {1, 1, kGlowLength / l.glowWidth};
     AddComponent(glow, {{"type", "MeshRenderer"},
-                        {"mesh", Patch(l.glowWidth, 9.0f, "#0C0B08", 5)},
+                        {"mesh", Pool(l.glowWidth, "#070604", 5)},
                         {"material", {{"shader", "Unlit"},
                                       {"blend", "additive"},
                                       {"zWrite", false},
