@@ -293,11 +293,10 @@ TEST(CarContactSheet, ByDayAndNightFromBehindAndAhead) {
             auto* ai = car->GetComponent<AICar>();
             ASSERT_NE(ai, nullptr);
             if (eng::MeshRenderer* body = ai->carMr.Get()) body->SetPropertyColor("_Color", td.carDayColors);
-            for (const char* light : kLights) {
-                eng::Transform* flare = car->transform().Find(light)->GetChild(0);
-                flare->gameObject().SetActive(lit.lights);
-            }
-            car->transform().Find("tr_light_ground")->gameObject().SetActive(lit.lights);
+            auto showLights = [&](bool on) {
+                for (const char* light : kLights) car->transform().Find(light)->GetChild(0)->gameObject().SetActive(on);
+                car->transform().Find("tr_light_ground")->gameObject().SetActive(on);
+            };
             float yaw = lit.rear ? 35.0f : 215.0f;
             car->transform().SetLocalEulerAngles({0, yaw, 0});
             float len = 2 * ai->frontLength, wid = 2 * ai->halfWidth;
@@ -305,6 +304,22 @@ TEST(CarContactSheet, ByDayAndNightFromBehindAndAhead) {
             float h = 0.32f * d + 1.0f;
             cam->transform().SetLocalPosition({0, h, -d});
             cam->transform().SetLocalEulerAngles({std::atan2(h - 0.8f, d) * 57.29578f, 0, 0});
+            // Tail lights seen from behind glow red, headlights from ahead white.
+            auto glowing = [&](const eng::FramePixels& f) {
+                int n = 0;
+                for (size_t k = 0; k + 3 < f.rgba.size(); k += 4) {
+                    const uint8_t* p = &f.rgba[k];
+                    n += lit.rear ? p[0] > 200 && p[1] < 140 : p[0] > 220 && p[1] > 220 && p[2] > 200;
+                }
+                return n;
+            };
+            eng::FramePixels dark;
+            if (lit.lights) {
+                showLights(false);
+                te->Step(2);
+                ASSERT_TRUE(render->renderer().ReadPixels(dark));
+            }
+            showLights(lit.lights);
             te->Step(2);
             eng::FramePixels shot;
             ASSERT_TRUE(render->renderer().ReadPixels(shot));
@@ -320,6 +335,9 @@ TEST(CarContactSheet, ByDayAndNightFromBehindAndAhead) {
                     o[0] = p[0], o[1] = p[1], o[2] = p[2], o[3] = 255;
                 }
             EXPECT_GT(changed, kCellW * kCellH / 20) << name << " draws too little of its cell";
+            if (lit.lights) {
+                EXPECT_GT(glowing(shot) - glowing(dark), 20) << name << ": its light flares do not show";
+            }
             eng::DestroyImmediate(car);
         }
         if (outDir) {
