@@ -221,27 +221,22 @@ void SaloonBody(Parts& p, const Saloon& s, CarInfo& info) {
         float gx = sx * (hc + 0.006f);
         p.detail.push_back(Box({gx, (yLow + yTop) * 0.5f, (zFront + zPaneRear) * 0.5f}, {0.02f, yTop - yLow, zFront - zPaneRear},
                                kGlassLight));
-        // The front quarter: the slope's line moved in by the pillar, down into the body.
-        {
-            float dz = s.roofF - s.wsZ, dy = s.roofY - s.beltY, len = std::hypot(dz, dy);
+        // The quarter panes: the slope's line moved in by the pillar, reaching down into the body
+        // but not out under it.
+        auto quarter = [&](float z0, float y0, float z1, float y1) {
+            float dz = z1 - z0, dy = y1 - y0, len = std::hypot(dz, dy);
             float uz = dz / len, uy = dy / len;
             float nz = -uy, ny = uz;
-            if ((inZ - s.wsZ) * nz + (inY - s.beltY) * ny < 0) nz = -nz, ny = -ny;
-            float s1 = (yTop - s.beltY - pillar * ny) / uy;
-            float s0 = -0.35f;
-            p.detail.push_back(Slab(gx, s.wsZ + uz * s0, s.beltY + uy * s0, s.wsZ + uz * s1, s.beltY + uy * s1, 0.02f,
-                                    s.quarterDepth, -pillar, inZ, inY, kGlassLight));
-        }
-        if (rearGlass) {
-            float dz = s.roofR - s.rgZ, dy = s.roofY - rearFootY, len = std::hypot(dz, dy);
-            float uz = dz / len, uy = dy / len;
-            float nz = -uy, ny = uz;
-            if ((inZ - s.rgZ) * nz + (inY - rearFootY) * ny < 0) nz = -nz, ny = -ny;
-            float s1 = (yTop - rearFootY - pillar * ny) / uy;
-            float s0 = -0.35f;
-            p.detail.push_back(Slab(gx, s.rgZ + uz * s0, rearFootY + uy * s0, s.rgZ + uz * s1, rearFootY + uy * s1, 0.02f,
-                                    s.quarterDepth, -pillar, inZ, inY, kGlassLight));
-        }
+            if ((inZ - z0) * nz + (inY - y0) * ny < 0) nz = -nz, ny = -ny;
+            float s1 = (yTop - y0 - pillar * ny) / uy;
+            float s0 = -0.12f / uy;
+            float depth = s.quarterDepth;
+            if (ny < 0) depth = std::min(depth, (y0 + s0 * uy - (s.clearance + 0.05f)) / -ny - pillar);
+            p.detail.push_back(Slab(gx, z0 + uz * s0, y0 + uy * s0, z0 + uz * s1, y0 + uy * s1, 0.02f, depth, -pillar, inZ, inY,
+                                    kGlassLight));
+        };
+        quarter(s.wsZ, s.beltY, s.roofF, s.roofY);
+        if (rearGlass) quarter(s.rgZ, rearFootY, s.roofR, s.roofY);
         if (!std::isnan(s.bPillarZ))
             p.paint.push_back(Box({sx * (hc + 0.014f), (yLow + yTop) * 0.5f, s.bPillarZ}, {0.03f, yTop - yLow + 0.04f, 0.1f},
                                   roof));
