@@ -1,8 +1,9 @@
 // The generated traffic cars: every row of the traffic-car table has a template that builds with
 // the parts the traffic code looks up (named lights with their flare, ground glow, shadow,
 // collider, tag and layer) and whose half sizes match the drawn body; the traffic list names
-// them in table order; a damaged table stops the generator before it writes a car. An offscreen contact sheet of all cars by day and by night is written to
-// $LANESPLIT_CAR_SHEET when that is set, for a person to look at.
+// them in table order; a damaged table stops the generator before it writes a car. An offscreen
+// contact sheet of all cars by day and by night is written to $LANESPLIT_CAR_SHEET when that is
+// set, for a person to look at.
 
 #include "data/Prefabs_SO.h"
 #include "data/TrafficCarExcelData.h"
