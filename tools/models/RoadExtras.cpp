@@ -81,7 +81,7 @@ Json Tunnel(const Context& ctx, const std::string& name, int location) {
         glow.Box({0, kTunnelCeiling + 1.6f, z + end * 0.9f}, {4, 0.8f, 0.1f}, LampColour(location));
     }
     Json root = Node(name);
-    AddChild(root, RendererNode("Shell", WriteMesh(ctx, name, p), "Lit"));
+    AddChild(root, RendererNode("Shell", WriteMesh(ctx, name, p, kLitShade), "Lit"));
     AddChild(root, RendererNode("Lamps", WriteMesh(ctx, name + "_Lamps", glow), "Unlit"));
     return root;
 }
@@ -111,7 +111,7 @@ Json Train(const Context& ctx, const std::string& name, int location) {
         }
     }
     Json root = Node(name);
-    AddChild(root, RendererNode("Body", WriteMesh(ctx, name, p), "Lit"));
+    AddChild(root, RendererNode("Body", WriteMesh(ctx, name, p, kLitShade), "Lit"));
     AddChild(root, RendererNode("Windows", WriteMesh(ctx, name + "_Windows", glow), "Unlit"));
     return root;
 }
@@ -158,7 +158,7 @@ Json CheckpointGantry(const Context& ctx) {
     WriteJson(ctx.out / "materials/roads/Checkpoint.mat", {{"shader", "Lit"}, {"properties", {{"_Color", "#FFB040"}}}});
     Json root = Node("END");
     AddChild(root, RendererNode("Banner", WriteMesh(ctx, "END_Banner", banner), "materials/roads/Checkpoint"));
-    AddChild(root, RendererNode("Frame", WriteMesh(ctx, "END_Frame", frame), "Lit"));
+    AddChild(root, RendererNode("Frame", WriteMesh(ctx, "END_Frame", frame, kLitShade), "Lit"));
     AddChild(root, RendererNode("Lamps", WriteMesh(ctx, "END_Lamps", glow), "Unlit"));
     return root;
 }
@@ -192,7 +192,7 @@ Json Sky(const Json& weather, int timeOfDay) {
         props["_SunSize"] = 0.06f;
         props["_SunGlow"] = wet ? 0.4f : 1.0f;
     } else {
-        props["_TopColor"] = wet ? "#0A0E18" : "#060A1C";
+        props["_TopColor"] = wet ? "#070910" : "#060A1C";
         props["_BottomColor"] = "#0A0C14";
         props["_SunColor"] = name.find("Moon") != std::string::npos ? "#D8E0F0" : "#8090B0";
         props["_CloudColor"] = wet ? "#1E2232" : "#2A3250";

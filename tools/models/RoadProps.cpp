@@ -304,7 +304,7 @@ void ScatterProps(int location, int perSide, Rng& r, Scenery& out, float nearX =
     Scatter scatter = ScatterOf(location);
     for (float side : {-1.0f, 1.0f}) {
         if (onlySide != 0 && side != onlySide) continue;
-        for (float z : Spread(r, perSide, -kHalfLength + 4, kHalfLength - 4)) {
+        for (float z : Spread(r, perSide, -kHalfLength + 8, kHalfLength - 8)) {
             if (onLandOnly && std::abs(z) < kBridgeHalf + 3) continue;
             Prop p;
             scatter(p, r, side * r.Float(nearX, farX), z);
@@ -317,46 +317,60 @@ void ScatterProps(int location, int perSide, Rng& r, Scenery& out, float nearX =
 
 void Backdrop(int location, Rng& r, Parts& p) {
     const Palette& c = PaletteOf(location);
+    // Two shapes a side, one in each half of the piece, each wholly inside the piece's length.
+    constexpr float kMaxRadius = 24;
     for (float side : {-1.0f, 1.0f}) {
-        for (float z : Spread(r, 2, -kHalfLength + 12, kHalfLength - 12)) {
+        for (int half = 0; half < 2; ++half) {
             float x = side * r.Float(75, 115);
+            auto at = [&](float radius) {
+                radius = std::min(radius, kMaxRadius);
+                return half == 0 ? r.Float(-kHalfLength + radius, -radius * 0.3f) : r.Float(radius * 0.3f, kHalfLength - radius);
+            };
             switch (location) {
             case kDesert: {
-                float rad = r.Float(14, 22), h = r.Float(14, 26);
+                float rad = r.Float(14, 22), h = r.Float(14, 26), z = at(rad);
                 p.Cone({x, h / 2, z}, rad, h, "#C0683E", 7, rad * 0.82f, {0, r.Float(0, 60), 0});
                 p.Cone({x, h + 0.8f, z}, rad * 0.84f, 1.6f, "#A85434", 7, rad * 0.78f);
                 break;
             }
             case kCity: {
-                float h = r.Float(45, 85);
-                p.Box({x, h / 2, z}, {r.Float(14, 20), h, r.Float(14, 20)}, Pick(r, {"#7A8A9C", "#8A94A0", "#6A7484"}));
+                float h = r.Float(45, 85), wx = r.Float(14, 20), wz = r.Float(14, 20);
+                p.Box({x, h / 2, at(wz / 2)}, {wx, h, wz}, Pick(r, {"#7A8A9C", "#8A94A0", "#6A7484"}));
                 break;
             }
             case kWinter: {
-                float h = r.Float(40, 60);
-                p.Cone({x, h / 2, z}, h * 0.7f, h, "#7A8494", 6, 0, {0, r.Float(0, 60), 0});
-                p.Cone({x, h * 0.84f, z}, h * 0.7f * 0.33f, h * 0.33f, "#F4F8FC", 6, 0);
+                float h = r.Float(40, 60), rad = std::min(h * 0.6f, kMaxRadius), z = at(rad);
+                p.Cone({x, h / 2, z}, rad, h, "#7A8494", 6, 0, {0, r.Float(0, 60), 0});
+                p.Cone({x, h * 0.84f, z}, rad * 0.33f, h * 0.33f, "#F4F8FC", 6, 0);
                 break;
             }
-            case kBeach:
+            case kBeach: {
                 if (side > 0) break;  // the sea
-                p.Cone({x, 5, z}, r.Float(25, 35), 10, "#D8C48A", 7, 0);
+                float rad = r.Float(18, 24);
+                p.Cone({x, 5, at(rad)}, rad, 10, "#D8C48A", 7, 0);
                 break;
-            case kFactory:
+            }
+            case kFactory: {
+                float z = at(9);
                 Chimney(p, x, z, r.Float(30, 45), 2.5f);
                 p.Cone({x + side * 20, 9, z}, 9, 18, "#A8A8A4", 10, 6.5f);  // a cooling tower
                 break;
+            }
             case kJurassic: {
-                float h = r.Float(25, 40);
-                p.Cone({x, h / 2, z}, h, h, "#4A6A34", 7, h * 0.12f, {0, r.Float(0, 60), 0});
+                float h = r.Float(25, 40), rad = std::min(h, kMaxRadius);
+                p.Cone({x, h / 2, at(rad)}, rad, h, "#4A6A34", 7, rad * 0.12f, {0, r.Float(0, 60), 0});
                 break;
             }
-            case kUndersea:
-                p.Cone({x, 8, z}, r.Float(20, 30), 16, "#2A4A66", 6, 3, {0, r.Float(0, 60), 0});
+            case kUndersea: {
+                float rad = r.Float(18, 24);
+                p.Cone({x, 8, at(rad)}, rad, 16, "#2A4A66", 6, 3, {0, r.Float(0, 60), 0});
                 break;
-            default:
-                p.Cone({x, 7, z}, r.Float(25, 38), r.Float(10, 18), c.groundFar, 7, 0, {0, r.Float(0, 60), 0});
+            }
+            default: {
+                float rad = r.Float(18, 24);
+                p.Cone({x, 7, at(rad)}, rad, r.Float(10, 18), c.groundFar, 7, 0, {0, r.Float(0, 60), 0});
                 break;
+            }
             }
         }
     }
@@ -452,8 +466,8 @@ void Village(int location, Rng& r, Scenery& s, float side) {
             break;
         case kJurassic:  // a camp of huts behind a fence
             House(o.lit, x, z, 4, 4, 3, "#8A7A5A", "#6A8A3A");
-            o.lit.Box({side * 13.5f, 1.5f, z}, {0.2f, 3.0f, 20}, "#6A6A6A");
-            o.glow.Box({side * 13.5f, 3.0f, z}, {0.25f, 0.1f, 20}, "#F0E060");
+            o.lit.Box({side * 13.5f, 1.5f, z}, {0.2f, 3.0f, 14}, "#6A6A6A");
+            o.glow.Box({side * 13.5f, 3.0f, z}, {0.25f, 0.1f, 14}, "#F0E060");
             break;
         case kUndersea: {  // habitat domes with lit portholes
             float rad = r.Float(3, 5);

@@ -103,7 +103,7 @@ void WritePiece(const Context& ctx, const std::string& name, const PieceName& pi
     Scenery scenery;
     DressPiece(piece.location, piece.kind, rng, scenery);
     road.Append(scenery.structure);
-    const std::string roadMesh = WriteMesh(ctx, name + "_Road", road);
+    const std::string roadMesh = WriteMesh(ctx, name + "_Road", road, kLitShade);
     const std::string glassMesh = scenery.glass.empty() ? "" : WriteMesh(ctx, name + "_Glass", scenery.glass);
 
     for (bool low : {false, true}) {
@@ -118,7 +118,7 @@ void WritePiece(const Context& ctx, const std::string& name, const PieceName& pi
         lamps.Append(scenery.glow);
         Json root = Node(pieceName);
         AddChild(root, RendererNode("Road", roadMesh, "Lit"));
-        if (!props.empty()) AddChild(root, RendererNode("Props", WriteMesh(ctx, pieceName + "_Props", props), "Lit"));
+        if (!props.empty()) AddChild(root, RendererNode("Props", WriteMesh(ctx, pieceName + "_Props", props, kLitShade), "Lit"));
         if (!lamps.empty()) AddChild(root, RendererNode("Lamps", WriteMesh(ctx, pieceName + "_Lamps", lamps), "Unlit"));
         if (!glassMesh.empty()) AddChild(root, RendererNode("Glass", glassMesh, "materials/roads/Glass"));
         AddChild(root, ColliderNode("Ground", 0, {0, -0.5f, 0}, {kVergeHalf * 2, 1.0f, kPieceLength}));
