@@ -322,7 +322,7 @@ TEST(RoadPictureTest, EachLocationReadsAtNoonAndAtNight) {
     });
     if (!window) GTEST_SKIP() << "no offscreen GL: " << error;
     const char* dir = std::getenv("LANESPLIT_ROAD_SHOTS");
-    const char* only = std::getenv("LANESPLIT_ROAD_SHOT_PIECES");  // e.g. "Road4,Road5,End" to look at others
+    const char* only = std::getenv("LANESPLIT_ROAD_SHOT_PIECES");  // e.g. "Road4,Road5" or "Road1,Tunnel" to look at others
     {
         test::TestEngine te{{.headless = false}};
         std::unique_ptr<eng::RenderSystem> render;
@@ -351,8 +351,16 @@ TEST(RoadPictureTest, EachLocationReadsAtNoonAndAtNight) {
                 ASSERT_NE(t, nullptr) << error;
                 eng::GameObject* g = eng::Instantiate(*t);
                 ASSERT_NE(g, nullptr);
-                g->transform().SetPosition({0, 0, -100.0f + 100.0f * float(i)});
+                // A tunnel (500 m about its centre) starts where its slot's piece starts.
+                const float z = -100.0f + 100.0f * float(i) + (kinds[i] == "Tunnel" ? 200.0f : 0.0f);
+                g->transform().SetPosition({0, 0, z});
                 made.push_back(g);
+                if (kinds[i] == "Tunnel") {  // the road runs on under it
+                    auto under = te.engine().Assets().LoadNow<eng::Template>(std::string("prefabs/") + kLocations[loc] + "_Road1");
+                    ASSERT_NE(under, nullptr);
+                    made.push_back(eng::Instantiate(*under));
+                    made.back()->transform().SetPosition({0, 0, z - 200.0f});
+                }
             }
             eng::GameObject* cam = te.Create("Main Camera");
             cam->transform().SetPosition({1.75f, 2.8f, -40});
