@@ -347,7 +347,8 @@ TEST(RoadPictureTest, EachLocationReadsAtNoonAndAtNight) {
             SCOPED_TRACE(kLocations[loc]);
             std::vector<eng::GameObject*> made;
             for (size_t i = 0; i < kinds.size(); ++i) {
-                auto t = te.engine().Assets().LoadNow<eng::Template>(std::string("prefabs/") + kLocations[loc] + "_" + kinds[i], &error);
+                const std::string address = kinds[i] == "END" ? "prefabs/END" : std::string("prefabs/") + kLocations[loc] + "_" + kinds[i];
+                auto t = te.engine().Assets().LoadNow<eng::Template>(address, &error);
                 ASSERT_NE(t, nullptr) << error;
                 eng::GameObject* g = eng::Instantiate(*t);
                 ASSERT_NE(g, nullptr);
@@ -355,11 +356,11 @@ TEST(RoadPictureTest, EachLocationReadsAtNoonAndAtNight) {
                 const float z = -100.0f + 100.0f * float(i) + (kinds[i] == "Tunnel" ? 200.0f : 0.0f);
                 g->transform().SetPosition({0, 0, z});
                 made.push_back(g);
-                if (kinds[i] == "Tunnel") {  // the road runs on under it
+                if (kinds[i] == "Tunnel" || kinds[i] == "END") {  // the road runs on under it
                     auto under = te.engine().Assets().LoadNow<eng::Template>(std::string("prefabs/") + kLocations[loc] + "_Road1");
                     ASSERT_NE(under, nullptr);
                     made.push_back(eng::Instantiate(*under));
-                    made.back()->transform().SetPosition({0, 0, z - 200.0f});
+                    made.back()->transform().SetPosition({0, 0, kinds[i] == "END" ? z : z - 200.0f});
                 }
             }
             eng::GameObject* cam = te.Create("Main Camera");
