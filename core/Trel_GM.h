@@ -28,4 +28,12 @@ public:
     static inline int failLevel = 0;
     static inline int lianxi_fail = 0;
     static inline bool Step8_2Frist = false;
+
+    // The level of the next run from the save for GameStateData.gameMode, then a fresh run state;
+    // Career also takes location, time of day and two-way from the level definition.
+    void SetLevelForMode();
+    // Grades the device by its memory (the system's answer) into memoryLevel / memoryLevelInt
+    // and the quality level.
+    void DetectDeviceTier();
+    void DetectDeviceTier(int memoryMB);
 };
