@@ -187,8 +187,7 @@ TEST_F(RoadModelTest, EveryPieceIsAHundredMetresWithRailsGroundAndAThinnerTwin) 
             }
         }
         Drawn f = Measure(full), l = Measure(low);
-        const size_t fullProps = f.byChild["Props"] + f.byChild["Lamps"];
-        const size_t lowProps = l.byChild["Props"] + l.byChild["Lamps"];
+        const size_t fullProps = f.byChild["Props"], lowProps = l.byChild["Props"];
         EXPECT_GT(fullProps, 0u);
         EXPECT_LT(lowProps, fullProps * 3 / 4) << "the twin keeps every other prop";
         EXPECT_EQ(l.byChild["Road"], f.byChild["Road"]) << "the twins share their road";

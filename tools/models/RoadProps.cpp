@@ -283,6 +283,15 @@ void UnderseaProp(Prop& o, Rng& r, float x, float z) {
         o.lit.Cyl({x, 0.4f, z}, 0.5f, 0.8f, "#8A4A8A", 6);
         o.glow.Ball({x, 0.9f, z}, 0.55f, "#60F0E0", 2, 6);
     }
+    if (r.Chance(0.35f)) {  // a small school of fish over it, swimming along the road
+        const std::string fish = Pick(r, {"#F0A030", "#F0E040", "#60B0F0"});
+        float y = r.Float(3, 7);
+        for (int k = 0; k < 4; ++k) {
+            float fx = x + r.Float(-1.5f, 1.5f), fy = y + r.Float(-0.8f, 0.8f), fz = z + r.Float(-2, 2);
+            o.lit.Cone({fx, fy, fz}, 0.22f, 0.8f, fish, 4, 0, {90, 0, 0});
+            o.lit.Cone({fx, fy, fz - 0.5f}, 0.2f, 0.3f, fish, 3, 0, {-90, 0, 0});
+        }
+    }
 }
 
 Scatter ScatterOf(int location) {
@@ -595,6 +604,10 @@ void DressPiece(int location, int kind, Rng& r, Scenery& out) {
         ScatterProps(location, 10, r, out);
         break;
     }
+    // Reflectors on every other rail post: white on the right, amber on the left.
+    for (float z = -kHalfLength + 10; z < kHalfLength; z += 20)
+        for (float side : {-1.0f, 1.0f})
+            out.glow.Box({side * (kRailX - 0.07f), 0.68f, z}, {0.04f, 0.14f, 0.12f}, side > 0 ? "#E8E8E0" : "#F0A830");
     // Lamps: every piece of the city, and the sixth piece of every location.
     if (location == kCity || kind == 6) {
         const std::string post = location == kJurassic ? "#5A4430" : "#5A5E66";
