@@ -475,8 +475,10 @@ void Village(int location, Rng& r, Scenery& s, float side) {
             break;
         case kJurassic:  // a camp of huts behind a fence
             House(o.lit, x, z, 4, 4, 3, "#8A7A5A", "#6A8A3A");
-            o.lit.Box({side * 13.5f, 1.5f, z}, {0.2f, 3.0f, 14}, "#6A6A6A");
-            o.glow.Box({side * 13.5f, 3.0f, z}, {0.25f, 0.1f, 14}, "#F0E060");
+            // An electric fence between the camp and the road: posts, wires and warning lamps.
+            for (float dz = -7; dz <= 7; dz += 3.5f) o.lit.Box({side * 13.5f, 1.6f, z + dz}, {0.25f, 3.2f, 0.25f}, "#5A5A5A");
+            for (float y : {1.0f, 2.0f, 3.0f}) o.lit.Box({side * 13.5f, y, z}, {0.05f, 0.05f, 14}, "#9A9A9A");
+            for (float dz : {-7.0f, 7.0f}) o.glow.Box({side * 13.5f, 3.35f, z + dz}, {0.3f, 0.2f, 0.3f}, "#F0E060");
             break;
         case kUndersea: {  // habitat domes with lit portholes
             float rad = r.Float(3, 5);
