@@ -121,7 +121,8 @@ void WritePiece(const Context& ctx, const std::string& name, const PieceName& pi
         if (!props.empty()) AddChild(root, RendererNode("Props", WriteMesh(ctx, pieceName + "_Props", props, kLitShade), "Lit"));
         if (!lamps.empty()) AddChild(root, RendererNode("Lamps", WriteMesh(ctx, pieceName + "_Lamps", lamps), "Unlit"));
         if (!glassMesh.empty()) AddChild(root, RendererNode("Glass", glassMesh, "materials/roads/Glass"));
-        AddChild(root, ColliderNode("Ground", 0, {0, -0.5f, 0}, {kVergeHalf * 2, 1.0f, kPieceLength}));
+        // Wider than the road, so what a crash throws over the rails lands.
+        AddChild(root, ColliderNode("Ground", 0, {0, -0.5f, 0}, {80.0f, 1.0f, kPieceLength}));
         AddChild(root, ColliderNode("RailLeft", 11, {-kRailX, 0.5f, 0}, {0.3f, 1.0f, kPieceLength}));
         AddChild(root, ColliderNode("RailRight", 11, {kRailX, 0.5f, 0}, {0.3f, 1.0f, kPieceLength}));
         WriteJson(ctx.out / "prefabs" / (pieceName + ".json"), root);
