@@ -228,6 +228,7 @@ TEST_F(RoadModelTest, TunnelsTrainsAndTheCheckpointGantry) {
             // The walls stand outside the rails of the pieces it covers.
             EXPECT_LT(d.extent.lo.x, -9.0f);
             EXPECT_GT(d.extent.hi.x, 9.0f);
+            if (n == name) std::printf("%-16s %5zu triangles\n", n.c_str(), d.triangles);
         }
     }
     for (const std::string& name : trains) {
@@ -236,6 +237,7 @@ TEST_F(RoadModelTest, TunnelsTrainsAndTheCheckpointGantry) {
             eng::GameObject* t = Make(n);
             ASSERT_NE(t, nullptr);
             EXPECT_GT(Measure(t).triangles, 100u);
+            if (n == name) std::printf("%-16s %5zu triangles\n", n.c_str(), Measure(t).triangles);
         }
     }
     eng::GameObject* end = Make("END");
@@ -248,6 +250,7 @@ TEST_F(RoadModelTest, TunnelsTrainsAndTheCheckpointGantry) {
     eng::Color tint = banner->sharedMaterials()[0]->GetColor("_Color");
     EXPECT_LT(std::min({tint.r, tint.g, tint.b}), 0.9f) << "the other checkpoints differ from the white last one";
     Drawn d = Measure(end);
+    std::printf("%-16s %5zu triangles\n", "END", d.triangles);
     EXPECT_LT(d.extent.lo.x, -7.2f) << "the gantry spans the road";
     EXPECT_GT(d.extent.hi.x, 7.2f);
     EXPECT_GT(d.extent.hi.y, 6.0f);
