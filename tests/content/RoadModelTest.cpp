@@ -312,8 +312,11 @@ TEST(RoadGeneratorTest, ABadNameStopsTheBuildWithOneLineNamingFileAndKey) {
         {"ExcelData/TerrainLotExcelData.json", "/0/startRoadPart", "\"Moon_Road1\"", {"TerrainLotExcelData.json", "startRoadPart", "Moon_Road1"}},
         {"ExcelData/TerrainLotExcelData.json", "/3/innerRoadsStr/2", "\"Highway_Road9\"", {"innerRoadsStr", "Highway_Road9"}},
         {"ExcelData/TerrainLotExcelData.json", "/48/tunnelObj", "\"Tunnel\"", {"tunnelObj", "Tunnel"}},
+        {"ExcelData/TerrainLotExcelData.json", "/5/endRoadPartStr", "12", {"row 5", "endRoadPartStr"}},
+        {"ExcelData/TerrainLotExcelData.json", "/7/innerRoadsStr", "\"Desert_Road1\"", {"row 7", "innerRoadsStr"}},
         {"SORes/Weathers_SO.json", "/NightWathers/0/skyboxName", "\"../Sky\"", {"Weathers_SO.json", "skyboxName"}},
         {"SORes/Weathers_SO.json", "/NoonWathers", "{}", {"Weathers_SO.json", "NoonWathers"}},
+        {"SORes/Weathers_SO.json", "/EveningWathers/1/skyboxName", "7", {"Weathers_SO.json", "skyboxName"}},
         {"ExcelData/TerrainLotExcelData.json", "", "[{\"id\": 0,", {"TerrainLotExcelData.json"}},
     };
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lanesplit_roads_" + std::to_string(getpid()));

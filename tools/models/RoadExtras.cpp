@@ -180,7 +180,8 @@ Json Sky(const Json& weather, int timeOfDay) {
     };
     const std::string name = text("weatherName", "");
     const std::string fog = text("fogColor", "#C8D8E8");
-    const bool wet = weather.value("weatherType", 0) != 0;
+    auto type = weather.find("weatherType");
+    const bool wet = type != weather.end() && type->is_number() && type->get<double>() != 0;
     Json props;
     props["_HorizonColor"] = fog;
     if (timeOfDay == 0) {
@@ -226,10 +227,10 @@ void Skies(const Context& ctx, bool check) {
         }
         for (const Json& w : *it) {
             auto sky = w.find("skyboxName");
-            if (sky == w.end() || !sky->is_string()) continue;  // a weather without a sky keeps the scene's
-            const std::string name = sky->get<std::string>();
-            if (name.empty() || name.find_first_of("/\\.") != std::string::npos) {
-                std::fprintf(stderr, "models: %s: %s: skyboxName '%s' is not a plain name\n", file, lists[t], name.c_str());
+            if (sky == w.end() || (sky->is_string() && sky->get<std::string>().empty())) continue;  // keeps the scene's sky
+            const std::string name = sky->is_string() ? sky->get<std::string>() : sky->dump();
+            if (!sky->is_string() || name.find_first_of("/\\.") != std::string::npos) {
+                std::fprintf(stderr, "models: %s: %s: skyboxName %s is not a plain name\n", file, lists[t], name.c_str());
                 std::exit(1);
             }
             if (!check && written.insert(name).second) WriteJson(ctx.out / "Skybox" / (name + ".mat"), Sky(w, t));

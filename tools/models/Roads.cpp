@@ -144,9 +144,12 @@ void WriteRoads(const Context& ctx) {
     // Check every name before writing anything.
     std::map<std::string, PieceName> pieces;
     std::set<std::string> tunnels, trains;
-    auto text = [](const Json& row, const char* key) {
+    size_t rowIndex = 0;
+    auto text = [&](const Json& row, const char* key) {
         auto it = row.find(key);
-        return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+        if (it == row.end() || it->is_null()) return std::string();
+        if (!it->is_string()) Fail("row " + std::to_string(rowIndex) + ", " + key + ": expected a name");
+        return it->get<std::string>();
     };
     auto piece = [&](const std::string& name, size_t row, const char* key) {
         if (name.empty()) return;
@@ -156,11 +159,14 @@ void WriteRoads(const Context& ctx) {
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         const Json& row = rows[i];
+        rowIndex = i;
         if (!row.is_object()) Fail("row " + std::to_string(i) + ": expected an object");
         piece(text(row, "startRoadPart"), i, "startRoadPart");
         piece(text(row, "endRoadPartStr"), i, "endRoadPartStr");
-        if (auto it = row.find("innerRoadsStr"); it != row.end() && it->is_array())
-            for (const Json& inner : *it) piece(inner.is_string() ? inner.get<std::string>() : "?", i, "innerRoadsStr");
+        if (auto it = row.find("innerRoadsStr"); it != row.end()) {
+            if (!it->is_array()) Fail("row " + std::to_string(i) + ", innerRoadsStr: expected a list of names");
+            for (const Json& inner : *it) piece(inner.is_string() ? inner.get<std::string>() : inner.dump(), i, "innerRoadsStr");
+        }
         if (std::string t = text(row, "tunnelObj"); !t.empty()) tunnels.insert(t);
         if (std::string t = text(row, "trainObj"); !t.empty()) trains.insert(t);
     }
