@@ -224,7 +224,7 @@ void Fern(Parts& p, Rng& r, float x, float z) {
     const std::string g = Pick(r, {"#3E8A2E", "#4E9A36", "#2E7A2A"});
     for (int k = 0; k < 6; ++k) {
         float a = float(k) * 60.0f + r.Float(0, 25), rad = a * kPi / 180.0f;
-        p.Box({x + std::sin(rad) * 1.0f, 0.7f, z + std::cos(rad) * 1.0f}, {0.35f, 0.05f, 2.4f}, g, {-35, a, 0});
+        p.Box({x + std::sin(rad) * 1.5f, 1.0f, z + std::cos(rad) * 1.5f}, {0.5f, 0.06f, 3.4f}, g, {-35, a, 0});
     }
 }
 
@@ -267,12 +267,12 @@ void UnderseaProp(Prop& o, Rng& r, float x, float z) {
     const std::string c = Pick(r, {"#F0607A", "#F0A040", "#A060E0", "#F06040", "#E0E060"});
     if (roll < 0.35f) {  // branching coral
         for (int k = 0; k < 4; ++k) {
-            float a = r.Float(-35, 35), b = r.Float(-35, 35), h = r.Float(1.5f, 3.0f);
+            float a = r.Float(-35, 35), b = r.Float(-35, 35), h = r.Float(2.5f, 4.5f);
             float tx = std::sin(a * kPi / 180) * h / 2, tz = std::sin(b * kPi / 180) * h / 2;
-            o.lit.Cyl({x - tx, h / 2, z + tz}, 0.18f, h, c, 5, {b, 0, a});
-            o.lit.Ball({x - tx * 2, h, z + tz * 2}, 0.3f, c, 2, 5);
+            o.lit.Cyl({x - tx, h / 2, z + tz}, 0.28f, h, c, 5, {b, 0, a});
+            o.lit.Ball({x - tx * 2, h, z + tz * 2}, 0.45f, c, 2, 5);
         }
-    } else if (roll < 0.55f) o.lit.Ball({x, 0.3f, z}, r.Float(0.9f, 1.5f), c, 3, 7);  // brain coral
+    } else if (roll < 0.55f) o.lit.Ball({x, 0.3f, z}, r.Float(1.4f, 2.2f), c, 3, 7);  // brain coral
     else if (roll < 0.85f) {  // kelp
         for (int k = 0; k < 3; ++k) {
             float h = r.Float(4, 8);
