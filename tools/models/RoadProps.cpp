@@ -407,6 +407,8 @@ void Gateway(int location, Rng& r, Scenery& s) {
     case kCity:
         Overpass(p, -10, "#8E9098", "#6E7078");
         Overpass(p, 20, "#8E9098", "#6E7078");
+        // A zebra crossing under the first bridge.
+        for (float x = -6.3f; x < 6.5f; x += 1.4f) p.Plane({x, 0.016f, -30}, 0.7f, 4.0f, "#F2F2F2");
         break;
     case kDesert:  // a canyon cut: rock walls close beside the road
         for (float side : {-1.0f, 1.0f})
