@@ -71,13 +71,32 @@ BaseUI* UIManager::Find(std::string_view name) const {
 
 void UIManager::Unregister(const std::string& name) { uiDic.erase(name); }
 
+void UIManager::Open(const std::string& name, int layer, UIArgs args, std::function<void(BaseUI&)> onOpened,
+                     std::function<void()> onFailed) {
+    OpenByName(
+        name, layer, std::move(args),
+        [name](eng::GameObject& object) -> BaseUI* {
+            if (auto* named = dynamic_cast<BaseUI*>(object.GetComponentByTypeName(name))) return named;
+            return object.GetComponent<BaseUI>();
+        },
+        [onOpened = std::move(onOpened)](BaseUI& screen) {
+            if (onOpened) onOpened(screen);
+        },
+        std::move(onFailed));
+}
+
+void UIManager::Close(std::string_view name, bool destroy) {
+    if (BaseUI* screen = Find(name)) screen->Close(destroy);
+}
+
 void UIManager::OpenByName(const std::string& name, int layer, UIArgs args, ScreenOf screenOf,
-                           std::function<void(BaseUI&)> onOpened) {
+                           std::function<void(BaseUI&)> onOpened, std::function<void()> onFailed) {
     // The address is the bare class name; the screen folder is added here, so a name that holds a
     // folder would load "view2d/view2d/...".
     if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos) {
         eng::Log::Error(kTag, "screen address '{}' must be a bare class name (\"U_Main\"), without a folder; not opened",
                         name);
+        if (onFailed) onFailed();
         return;
     }
     eng::Transform* parent = GetLayer(layer);
@@ -104,7 +123,7 @@ void UIManager::OpenByName(const std::string& name, int layer, UIArgs args, Scre
     AssetLoader::Instance().InstantiateWithCallbacks(
         address, parent,
         [this, alive, name, address, args = std::move(args), screenOf = std::move(screenOf),
-         onOpened = std::move(onOpened)](eng::GameObject* object) {
+         onOpened = std::move(onOpened), onFailed](eng::GameObject* object) {
             if (alive.expired()) return;
             object->SetName(name);
             object->transform().SetLocalScale({1, 1, 1});
@@ -114,6 +133,7 @@ void UIManager::OpenByName(const std::string& name, int layer, UIArgs args, Scre
                 eng::Log::Error(kTag, "'{}' has no {} screen component; it is not opened", address, name);
                 loadingScreens.erase(name);
                 AssetLoader::Instance().ReleaseInstance(object);
+                if (onFailed) onFailed();
                 return;
             }
             screen->objName = name;
@@ -123,11 +143,12 @@ void UIManager::OpenByName(const std::string& name, int layer, UIArgs args, Scre
             onOpened(*screen);
             loadingScreens.erase(name);
         },
-        [this, alive, name, address] {
+        [this, alive, name, address, onFailed] {
             if (alive.expired()) return;
             // Forget the attempt, so a later Open tries again.
             loadingScreens.erase(name);
             eng::Log::Error(kTag, "screen {} not opened: its template '{}' failed to build", name, address);
+            if (onFailed) onFailed();
         });
 }
 

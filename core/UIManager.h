@@ -60,6 +60,14 @@ public:
     void Close(bool destroy) {
         if (BaseUI* screen = Find(ComponentExtensions::GetUIAddress<T>())) screen->Close(destroy);
     }
+    // Opens a screen by its class name (template "view2d/<name>") for callers that do not know its
+    // class. The screen is the component named like the template, else its first screen
+    // component. As the typed Open; onFailed runs, after a log line, when the name is not a bare
+    // class name or the template fails to build or holds no screen. Either callback may be empty.
+    void Open(const std::string& name, int layer, UIArgs args, std::function<void(BaseUI&)> onOpened,
+              std::function<void()> onFailed = {});
+    // Closes the registered screen of that name, if any.
+    void Close(std::string_view name, bool destroy);
     // The registered screen of T's name when it is a T, else null.
     template <HasUIAddress T>
     T* Get() const {
@@ -100,7 +108,7 @@ private:
 
     using ScreenOf = std::function<BaseUI*(eng::GameObject&)>;
     void OpenByName(const std::string& name, int layer, UIArgs args, ScreenOf screenOf,
-                    std::function<void(BaseUI&)> onOpened);
+                    std::function<void(BaseUI&)> onOpened, std::function<void()> onFailed = {});
     BaseUI* Find(std::string_view name) const;
     void ShowToast(std::string_view text);
 

@@ -1,7 +1,15 @@
 #include "screens/RegisterScreens.h"
 
 #include "engine/reflect/ComponentRegistry.h"
+#include "engine/render/RenderFields.h"
+#include "screens/MeshDecal.h"
 
 void RegisterScreens(eng::ComponentRegistry& registry) {
-    (void)registry;
+    registry.Register<MeshDecal>("MeshDecal")
+        .Field("targetMesh", &MeshDecal::targetMesh)
+        .Field("m_Material", &MeshDecal::m_Material)
+        .Field("offset", &MeshDecal::offset)
+        .Field("removeBackfaces", &MeshDecal::removeBackfaces)
+        .Field("serialized", &MeshDecal::serialized)
+        .Field("hideComponents", &MeshDecal::hideComponents);
 }

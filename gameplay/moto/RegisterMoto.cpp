@@ -1,7 +1,59 @@
 #include "gameplay/moto/RegisterMoto.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/reflect/ComponentRegistry.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
+#include "gameplay/moto/MotorMover.h"
 
 void RegisterMoto(eng::ComponentRegistry& registry) {
-    (void)registry;
+    registry.Register<MotorMover>("MotorMover")
+        .Field("stopMove", &MotorMover::stopMove)
+        .Field("hasSpotlight", &MotorMover::hasSpotlight)
+        .Field("spotLight", &MotorMover::spotLight)
+        .Field("wheeliePos", &MotorMover::wheeliePos)
+        .Field("halfWidth", &MotorMover::halfWidth)
+        .Field("frontLength", &MotorMover::frontLength)
+        .Field("rotateHandleAroundY", &MotorMover::rotateHandleAroundY)
+        .Field("handleWheelTrans", &MotorMover::handleWheelTrans)
+        .Field("handRenderer", &MotorMover::handRenderer)
+        .Field("rightHandAnimator", &MotorMover::rightHandAnimator)
+        .Field("hasAnalogSpeedIndicator", &MotorMover::hasAnalogSpeedIndicator)
+        .Field("analogSpeedIndicator", &MotorMover::analogSpeedIndicator)
+        .Field("maxAnalogSpeedIndicatorValue", &MotorMover::maxAnalogSpeedIndicatorValue)
+        .Field("analogSpeedIndicatorAngleAtZero", &MotorMover::analogSpeedIndicatorAngleAtZero)
+        .Field("analogSpeedIndicatorAngleAtMax", &MotorMover::analogSpeedIndicatorAngleAtMax)
+        .Field("isAnalogSpeedIndicatorMph", &MotorMover::isAnalogSpeedIndicatorMph)
+        .Field("hasAnalogRpmIndicator", &MotorMover::hasAnalogRpmIndicator)
+        .Field("analogRpmIndicator", &MotorMover::analogRpmIndicator)
+        .Field("maxAnalogRpmIndicatorValue", &MotorMover::maxAnalogRpmIndicatorValue)
+        .Field("analogRpmIndicatorAngleAtZero", &MotorMover::analogRpmIndicatorAngleAtZero)
+        .Field("analogRpmIndicatorAngleAtMax", &MotorMover::analogRpmIndicatorAngleAtMax)
+        .Field("hasDigitalSpeedIndicator", &MotorMover::hasDigitalSpeedIndicator)
+        .Field("digitalSpeedIndicatorText", &MotorMover::digitalSpeedIndicatorText)
+        .Field("hasDigitalRpmIndicator", &MotorMover::hasDigitalRpmIndicator)
+        .Field("digitalRpmIndicatorText", &MotorMover::digitalRpmIndicatorText)
+        .Field("hasDigitalGearIndicator", &MotorMover::hasDigitalGearIndicator)
+        .Field("digitalGearIndicatorText", &MotorMover::digitalGearIndicatorText)
+        .Field("wheelieCamHeightCoeff", &MotorMover::wheelieCamHeightCoeff)
+        .Field("wheelieCamStrafeCoeff", &MotorMover::wheelieCamStrafeCoeff)
+        .Field("digitalIndicatorColorDay", &MotorMover::digitalIndicatorColorDay)
+        .Field("digitalIndicatorColorNight", &MotorMover::digitalIndicatorColorNight)
+        .Field("runTimerMax", &MotorMover::runTimerMax)
+        .Field("leanSmoothing", &MotorMover::leanSmoothing)
+        .Field("wheelieTargetAngle", &MotorMover::wheelieTargetAngle)
+        .Field("tunnelFarClip", &MotorMover::tunnelFarClip)
+        .Field("GearRatio", &MotorMover::GearRatio)
+        .Field("MaxEngineRPM", &MotorMover::MaxEngineRPM)
+        .Field("MinEngineRPM", &MotorMover::MinEngineRPM)
+        .Field("MaxEngineTorque", &MotorMover::MaxEngineTorque)
+        .Field("FinalGearRatio", &MotorMover::FinalGearRatio)
+        .Field("GearRpmRatio", &MotorMover::GearRpmRatio)
+        .Field("hasRevLimiter", &MotorMover::hasRevLimiter)
+        .Field("revLimiterVolumeCoeff", &MotorMover::revLimiterVolumeCoeff)
+        .Field("revLimiterPitchCoeff", &MotorMover::revLimiterPitchCoeff)
+        .Field("revLimiterRpmCoeff", &MotorMover::revLimiterRpmCoeff)
+        .Field("neutralInertia", &MotorMover::neutralInertia)
+        .Field("frictionCoeff", &MotorMover::frictionCoeff);
 }

@@ -1,0 +1,11 @@
+#include "gameplay/run/DrawGizmos_1.h"
+
+#include "engine/scene/GameObject.h"
+
+eng::Vec3 DrawGizmos_1::RayStart() const {
+    return {};
+}
+
+eng::Vec3 DrawGizmos_1::RayEnd() const {
+    return {};
+}

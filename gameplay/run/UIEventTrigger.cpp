@@ -1,0 +1,7 @@
+#include "gameplay/run/UIEventTrigger.h"
+
+#include "core/EventBus.h"
+
+void UIEventTrigger::OnDrargUITrigger(bool dragging) {
+    (void)dragging;
+}
