@@ -15,6 +15,8 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/run/GameStateData.h"
+#include "gameplay/run/SceneGameCtrol.h"
+#include "engine/scene/GameObject.h"
 
 #include <memory>
 
@@ -27,6 +29,15 @@ struct StartState {
     bool remoteDone = false;
     bool sceneRequested = false;
 };
+
+// A game over in a window, while no HUD exists: the run stops where it is.
+void StandInForHud(Trel_GM& owner) {
+    EventBus::Instance().AddListener(Events::HandleGameOver, &owner, [] {
+        if (eng::GameObject::Find("U_Gameplay")) return;
+        GameStateData::gameState = GameState::Finished;
+        if (SceneGameCtrol* run = SceneGameCtrol::TryGetInstance()) run->isPause = true;
+    });
+}
 
 void LoadScene(const std::shared_ptr<StartState>& state) {
     if (state->sceneRequested || !state->stepsDone || !state->remoteDone) return;
@@ -42,18 +53,12 @@ void LoadScene(const std::shared_ptr<StartState>& state) {
 
 }  // namespace
 
-void DirectStart::Reset() { started = false; }
-
 void DirectStart::Run(Options options) {
-    if (started) {
-        Debugger::LogWarning("DirectStart: already started");
-        return;
-    }
-    started = true;
     auto state = std::make_shared<StartState>();
     state->options = std::move(options);
 
     Trel_GM& gm = Trel_GM::Instance();
+    if (state->options.hudStandIn) StandInForHud(gm);
     eng::Engine::Current().Scenes().DontDestroyOnLoad(&gm.gameObject());
     M_Excel::InitComConstant([state] {
         Trel_GM::Instance().DetectDeviceTier();

@@ -21,12 +21,6 @@ public:
         std::function<void()> onStarted;
     };
 
+    // Once per engine.
     static void Run(Options options);
-    // Whether a start is under way or done (a second Run is refused).
-    static bool Started() { return started; }
-    // Back to no start (tests, between engines).
-    static void Reset();
-
-private:
-    static inline bool started = false;
 };
