@@ -43,6 +43,7 @@ void LoadScene(const std::shared_ptr<StartState>& state) {
     if (state->sceneRequested || !state->stepsDone || !state->remoteDone) return;
     state->sceneRequested = true;
     Trel_GM::Instance().SetLevelForMode();
+    if (state->options.beforeScene) state->options.beforeScene();
     Debugger::Log("DirectStart: loading " + state->options.scene);
     SceneLoader::Instance().LoadScene(state->options.scene, [state] {
         Trel_GM::SceneInt = 1;

@@ -16,6 +16,9 @@ public:
         // Stands in for the HUD's first reaction to a game over (Finished, and the run controller
         // paused), only while no HUD exists. The run driver of the tests does the whole crash flow.
         bool hudStandIn = true;
+        // Once start-up has loaded and the level is set, before the scene loads (tests change
+        // the run's set-up here).
+        std::function<void()> beforeScene;
         // After the scene has loaded and the ready event was raised. A start-up step or a scene
         // that fails to load is logged where it fails, and this never runs.
         std::function<void()> onStarted;
