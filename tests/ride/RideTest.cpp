@@ -29,6 +29,15 @@ std::string FirstError(test::TestEngine& engine) {
     return {};
 }
 
+// The last lines of the log, for a run that did not begin.
+std::string LogTail(test::TestEngine& engine, size_t lines = 25) {
+    const auto& records = engine.logs().Records();
+    std::string out;
+    for (size_t i = records.size() > lines ? records.size() - lines : 0; i < records.size(); ++i)
+        out += "\n  [" + records[i].tag + "] " + records[i].text;
+    return out;
+}
+
 class RideTest : public ::testing::Test {
 protected:
     test::TestEngine engine{test::RunDriver::EngineOptions()};
@@ -36,7 +45,7 @@ protected:
 };
 
 TEST_F(RideTest, CareerLevelOneOvertakesCrashesRespawnsAndEndsWithItsResultsAndRecords) {
-    ASSERT_TRUE(driver.Start({})) << FirstError(engine);
+    ASSERT_TRUE(driver.Start({})) << LogTail(engine);
     SceneGameCtrol& run = driver.run();
     EXPECT_EQ(Trel_GM::Instance().currentLevelID, 0) << "a fresh save rides level 1";
     const CareerLevelDefinition level = CareerLevelFactory::GetLevel(0);
@@ -91,7 +100,7 @@ TEST_F(RideTest, CareerLevelOneOvertakesCrashesRespawnsAndEndsWithItsResultsAndR
 
 TEST_F(RideTest, AnEndlessCrashOnTheFirstLevelEndsTheRunAndKeepsTheBestDistance) {
     ASSERT_TRUE(driver.Start({GameMode::Endless, Location::Desert, TimeOfDay::Evening, DifficultyMode::OneWay}))
-        << FirstError(engine);
+        << LogTail(engine);
     driver.Ride(15, driver.LineBetweenLanes());
     ASSERT_TRUE(driver.CrashIntoCarAhead());
     engine.StepTime(2.5f);
@@ -117,7 +126,7 @@ class CleanRideTest : public RideTest, public ::testing::WithParamInterface<Clea
 
 TEST_P(CleanRideTest, RidesAMinuteWithoutAnError) {
     const CleanRide& c = GetParam();
-    ASSERT_TRUE(driver.Start(c.setup)) << FirstError(engine);
+    ASSERT_TRUE(driver.Start(c.setup)) << LogTail(engine);
     const float startX = driver.bike().transform().position().x;
     EXPECT_EQ(startX < 0, c.setup.driveOnLeft) << "the rider starts on its own side";
     const float line = driver.LineBetweenLanes();
