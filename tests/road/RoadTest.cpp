@@ -3,6 +3,7 @@
 // templates (tests/assets/prefabs/RT_*) stand in for the real road.
 
 #include "core/Trel_GM.h"
+#include "engine/asset/AssetStore.h"
 #include "data/CoreSoConfig.h"
 #include "data/GameTotal_SO.h"
 #include "data/M_Excel.h"
@@ -244,6 +245,33 @@ TEST_F(RoadTest, ALowMemoryDeviceLoadsTheLowTwins) {
     EXPECT_EQ(road->pieceNames.front(), "RT_Start_low");
     road->ReleaseAssets();
     EXPECT_TRUE(road->loadedPieces.empty());
+}
+
+// The shipped road: every location's groups build with their tunnel and train.
+TEST(ShippedRoadTest, EveryLocationBuildsItsGroupsTunnelAndTrain) {
+    test::TestEngine engine;
+    std::shared_ptr<CoreSoConfig> config;
+    std::string error;
+    config = engine.engine().Assets().LoadNow<CoreSoConfig>(CoreSoConfig::kAddress);
+    ASSERT_TRUE(config);
+    M_Excel::SetCoreSoConfig(config);
+    GameStateData::gameMode = GameMode::Endless;
+    for (int location = 0; location < 8; ++location) {
+        SCOPED_TRACE(location);
+        GameStateData::location = Location(location);
+        M_G_Road* road = engine.Create("Road")->AddComponent<M_G_Road>();
+        bool called = false;
+        road->LoadRoads([&] { called = true; });
+        ASSERT_TRUE(engine.StepUntil([&] { return called; }, 60));
+        EXPECT_FALSE(engine.logs().Contains(eng::LogLevel::Warning, "M_G_Road"));
+        EXPECT_TRUE(road->tunnelObject);
+        EXPECT_TRUE(road->trainObject);
+        EXPECT_EQ(road->activeRoads.size(), 4u);
+        for (int i = 0; i < 30; ++i) road->StepRoad(road->nextMarkZ + 1);
+        EXPECT_EQ(road->activeRoads.size(), 4u);
+        road->ReleaseAssets();
+        eng::DestroyImmediate(&road->gameObject());
+    }
 }
 
 TEST(DeviceTierTest, MemoryGradesTheDevice) {
