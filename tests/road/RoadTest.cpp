@@ -251,7 +251,6 @@ TEST_F(RoadTest, ALowMemoryDeviceLoadsTheLowTwins) {
 TEST(ShippedRoadTest, EveryLocationBuildsItsGroupsTunnelAndTrain) {
     test::TestEngine engine;
     std::shared_ptr<CoreSoConfig> config;
-    std::string error;
     config = engine.engine().Assets().LoadNow<CoreSoConfig>(CoreSoConfig::kAddress);
     ASSERT_TRUE(config);
     M_Excel::SetCoreSoConfig(config);
