@@ -18,6 +18,8 @@
 #include "gameplay/traffic/AICar.h"
 #include "gameplay/traffic/TrafficManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -128,6 +130,26 @@ void RunDriver::OnGameOver() {
     if (!gameOverAvailable || !hud) return;
     ++crashes;
     SceneGameCtrol& ctrl = SceneGameCtrol::Instance();
+    if (MotorMover* b = ctrl.motorMover.Get()) {
+        const eng::Vec3 p = b->transform().position();
+        AICar* nearest = nullptr;
+        float best = 1e9f;
+        for (AICar* car : eng::FindObjectsOfType<AICar>()) {
+            if (!car->gameObject().activeInHierarchy()) continue;
+            const float d = glm::length(car->transform().position() - p);
+            if (d < best) {
+                best = d;
+                nearest = car;
+            }
+        }
+        std::string note = fmt::format("t {:.1f} s bike ({:.2f}, {:.1f}) {:.0f} km/h", ctrl.gamePlayTime, p.x, p.z, b->GetSpeedKmh());
+        if (nearest) {
+            const eng::Vec3 c = nearest->transform().position();
+            note += fmt::format(", car {} ({:.2f}, {:.1f}){}", nearest->gameObject().name(), c.x, c.z,
+                                nearest->isOnOppositeLane ? " oncoming" : "");
+        }
+        crashNotes.push_back(note);
+    }
     GameStateData::gameState = GameState::Finished;
     ctrl.isPause = true;
     if (hud->pending) return;
@@ -150,11 +172,16 @@ void RunDriver::Throttle(bool on) {
 
 void RunDriver::SteerTo(float x) {
     PlayerInputSys& input = PlayerInputSys::Instance();
-    const float error = x - bike().transform().position().x;
-    if (error > 0.15f) {
+    // Steering moves the bike sideways with some lag: damp by its sideways speed, or it swings.
+    const float now = bike().transform().position().x;
+    const float speed = haveLastX ? (now - lastX) / 0.02f : 0;
+    lastX = now;
+    haveLastX = true;
+    const float error = (x - now) - steerDamping * speed;
+    if (error > 0.1f) {
         input.ReleaseLeft();
         input.PressRight();
-    } else if (error < -0.15f) {
+    } else if (error < -0.1f) {
         input.ReleaseRight();
         input.PressLeft();
     } else {

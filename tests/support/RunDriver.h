@@ -81,6 +81,10 @@ public:
     bool settlementOpened = false;
     std::vector<float> timeLeftAtRespawn;  // Career: timeLeft just before and after the penalty
     bool gameOverAvailable = true;
+    // Where each crash happened: bike x, z, km/h and the nearest car's x, z (for messages).
+    std::vector<std::string> crashNotes;
+    // Seconds of sideways speed taken off the steering error.
+    float steerDamping = 0.35f;
 
     void SetGameOverAvailable(bool available) override { gameOverAvailable = available; }
 
@@ -92,6 +96,8 @@ private:
     Setup setup;
     HudStandIn* hud = nullptr;
     bool listening = false;
+    float lastX = 0;
+    bool haveLastX = false;
 };
 
 }  // namespace test
