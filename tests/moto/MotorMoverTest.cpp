@@ -159,6 +159,36 @@ TEST_F(MotorMoverTest, APlacementBeforeTheRunBeginsHolds) {
     EXPECT_GT(m->transform().localPosition().z, 0);
 }
 
+TEST_F(MotorMoverTest, GlovesWearTheCurrentHandTexture) {
+    std::string error;
+    auto core = engine.engine().Assets().LoadNow<CoreSoConfig>(CoreSoConfig::kAddress, &error);
+    ASSERT_NE(core, nullptr) << error;
+    M_Excel::SetCoreSoConfig(core);
+    auto& store = PlayerDataStore::Instance();
+    store.DPlayer = std::make_unique<D_Player>();
+    store.DPlayer->currentHand = 1;
+
+    eng::GameObject* go = engine.Create("Bike");
+    go->SetActive(false);
+    auto* glove = engine.Create("glove", &go->transform())->AddComponent<eng::MeshRenderer>();
+    MotorMover* m = go->AddComponent<MotorMover>();
+    m->handRenderer = {glove};
+    go->SetActive(true);
+    EXPECT_TRUE(engine.StepUntil([&] { return glove->Properties().Has("_MainTex"); }, 30));
+
+    // A hand id the table lacks: one line, the gloves keep their look.
+    store.DPlayer->currentHand = 99;
+    eng::GameObject* other = engine.Create("Other");
+    other->SetActive(false);
+    auto* plain = engine.Create("glove", &other->transform())->AddComponent<eng::MeshRenderer>();
+    other->AddComponent<MotorMover>()->handRenderer = {plain};
+    other->SetActive(true);
+    engine.Step(5);
+    EXPECT_FALSE(plain->Properties().Has("_MainTex"));
+    EXPECT_EQ(engine.logs().Count("no hand row 99"), 1u);
+    store.DPlayer.reset();
+}
+
 TEST_F(MotorMoverTest, CoastingAndBrakingStopAtTheStartSpeed) {
     MotorMover* m = MakeBike();
     EXPECT_NEAR(m->minSpeed, 20 * kToUnits, 1e-5);
