@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Transform.h"
 #include "gameplay/moto/MotorMover.h"
 #include "gameplay/road/M_G_Road.h"
@@ -520,6 +521,29 @@ TEST_F(MotorMoverTest, RoadblockKnocksTheBikeBackAndSlowsIt) {
     EXPECT_NEAR(m->transform().localPosition().z, 200 - m->frontLength - 5, 1e-4);
     engine.Step();
     EXPECT_LT(m->transform().localPosition().z, 200 - m->frontLength - 4);  // the knock-back holds
+}
+
+// The scene darkens to the tunnel ratio (0.2 by default) over about 0.8 s at 50 km/h and comes back
+// on leaving.
+TEST_F(MotorMoverTest, TunnelShadowDarkensTheSceneAndLeavingBrightensIt) {
+    StandInRoad* road = engine.Create("M_G_Road")->AddComponent<StandInRoad>();
+    MotorMover* m = MakeBike();
+    m->curSpeed = 50 * kToUnits;
+    m->aiGas = true;
+    m->maxSpeed = 50 * kToUnits;
+    eng::RenderSettings::SetAmbientLight(eng::Color::White());
+    road->isMotorInTunnelShadow = true;
+    engine.StepTime(0.4f);
+    const float mid = eng::RenderSettings::ambientLight().r;
+    EXPECT_GT(mid, 0.3f);
+    EXPECT_LT(mid, 0.8f);
+    engine.StepTime(0.6f);
+    EXPECT_NEAR(eng::RenderSettings::ambientLight().r, 0.2f, 1e-4);
+    road->isMotorInTunnelShadow = false;
+    engine.StepTime(0.4f);
+    EXPECT_LT(eng::RenderSettings::ambientLight().r, 0.8f);
+    engine.StepTime(0.8f);
+    EXPECT_FLOAT_EQ(eng::RenderSettings::ambientLight().r, 1);
 }
 
 }  // namespace
