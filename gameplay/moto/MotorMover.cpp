@@ -485,7 +485,8 @@ void MotorMover::UpdateGauges() {
             auto sprite = [this](char c) { fmt::format_to(std::back_inserter(gaugeText), "<sprite name=\"{}\">", int(c)); };
             for (char c : fmt::format("{}", value)) sprite(c);
             gaugeText += ' ';
-            for (char c : std::string_view("KMH")) sprite(c);
+            // The unit's own letters: a miles read-out labelled KMH would lie.
+            for (char c : std::string_view(Constants().speedUnit == SpeedUnit::Mph ? "MPH" : "KMH")) sprite(c);
             digitalSpeedIndicatorText->SetText(gaugeText);
         }
     }

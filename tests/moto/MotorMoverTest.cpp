@@ -389,6 +389,16 @@ TEST_F(MotorMoverTest, BlinkSwitchesFourteenTimesOverAboutOnePointEightSeconds) 
     EXPECT_NEAR(elapsed, 1.8f, 0.05f);
     EXPECT_TRUE(Shown(*m));
 
+    // A crash during a blink leaves the bike hidden; the blink still ends.
+    m->StartBlink();
+    engine.StepTime(0.5f);
+    m->Crash("test");
+    engine.StepTime(1.5f);
+    EXPECT_FALSE(Shown(*m));
+    EXPECT_EQ(GameStateData::motorState, MotorState::Going);
+    m->Revive(true);
+    EXPECT_TRUE(Shown(*m));
+
     // A finished run keeps the bike shown through a blink.
     m->StartBlink();
     GameStateData::gameState = GameState::Finished;
