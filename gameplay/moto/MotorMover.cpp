@@ -321,7 +321,7 @@ void MotorMover::Update() {
         Revive(false);
     }
 
-    UpdateDebugKeys();
+    UpdateSpeedMeasure();
 }
 
 bool MotorMover::UpdateBorders(float steer) {
@@ -521,8 +521,9 @@ void MotorMover::UpdateLane() {
     if (seg->hasOppositeLanes && Totals().driveOnLeft) isOnOppositeLane = !isOnOppositeLane;
 }
 
-void MotorMover::UpdateDebugKeys() {
-    // The arrow keys are the input's own desktop mapping; only the speed measurement is here.
+void MotorMover::UpdateSpeedMeasure() {
+    // Debug aid: Q measures the average speed over runTimerMax seconds (the arrow keys are the
+    // input's own desktop mapping).
     using eng::Input;
     using eng::KeyCode;
     const float z = transform().localPosition().z;
