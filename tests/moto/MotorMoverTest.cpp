@@ -111,14 +111,18 @@ protected:
     StandInRunCtrl* ctrl = nullptr;
 };
 
-TEST_F(MotorMoverTest, WithoutARunControllerTheBikeStandsStill) {
-    MotorMover* m = MakeBike();
+// The garage shows the same template: no run, no motion, and the template's own stats and light.
+TEST_F(MotorMoverTest, WithoutARunControllerTheBikeStandsAsItsTemplate) {
     eng::Destroy(ctrl->gameObject());
     engine.Step();
+    MotorMover* m = MakeBike();
+    EXPECT_EQ(m->maxSpeed, 40);
+    EXPECT_TRUE(m->spotLight->gameObject().activeSelf());
     m->aiGas = true;
     const float z = m->transform().localPosition().z;
     engine.StepTime(1);
     EXPECT_EQ(m->transform().localPosition().z, z);
+    EXPECT_EQ(m->curGear, 2);
 }
 
 // The shipped table: the current bike's row and the owned record's upgrade level give the stats.
