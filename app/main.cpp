@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "game/GameRegistry.h"
+#include "gameplay/DirectStart.h"
 #include "engine/render/ImGuiLayer.h"
 #include "platform/ToastGUI.h"
 #include "platform/VorlixSdk.h"
@@ -33,10 +34,15 @@ int main(int argc, char** argv) {
     }
     // The command line's channel wins over the settings asset's.
     Vorlix::VorlixSdk::SetChannelOverride(options.channel);
+    // The game scene needs what start-up loads: it is reached through the direct start, from an
+    // empty first scene.
+    const bool directStart = options.scene == DirectStart::kGameScene;
+    if (directStart) options.scene.clear();
     eng::Application app(options);
     const bool channelGiven = options.channel.has_value();
-    app.onBoot = [channelGiven](eng::Engine& engine) {
+    app.onBoot = [channelGiven, directStart](eng::Engine& engine) {
         game::RegisterGame(engine);
+        if (directStart) engine.Post([] { DirectStart::Run({}); });
         // A channel named on the command line is bound on the first frame, so its start (the
         // Java side's, on channel 11) and any failure show at once.
         if (channelGiven) engine.Post([] { Vorlix::VorlixSdk::Instance(); });

@@ -14,7 +14,9 @@
 #include "engine/core/Random.h"
 #include "engine/text/TextFormat.h"
 #include "engine/scene/GameObject.h"
+#include "gameplay/moto/MotorMover.h"
 #include "gameplay/run/GameStateData.h"
+#include "gameplay/run/SceneGameCtrol.h"
 
 #include <fmt/format.h>
 
@@ -383,9 +385,20 @@ void M_G_Road::FixedUpdate() {
     if (eng::Transform* bike = bikeTransform.Get()) StepRoad(bike->position().z);
 }
 
-void M_G_Road::BindBike() {}
+void M_G_Road::BindBike() {
+    SceneGameCtrol* run = SceneGameCtrol::TryGetInstance();
+    MotorMover* bike = run ? run->motorMover.Get() : nullptr;
+    if (!bike) {
+        Debugger::LogWarning("M_G_Road.BindBike: the run has no motorbike yet");
+        return;
+    }
+    bikeTransform = &bike->transform();
+}
 
-void M_G_Road::NotifyEnterTunnel() {}
+void M_G_Road::NotifyEnterTunnel() {
+    if (SceneGameCtrol* run = SceneGameCtrol::TryGetInstance())
+        if (MotorMover* bike = run->motorMover.Get()) bike->OnEnterTunnel();
+}
 
 bool M_G_Road::IsInTunnel(float z) const {
     return isTunnelActive && z > tunnelCenterZ - tunnelHalfLength && z < tunnelCenterZ + tunnelHalfLength;
