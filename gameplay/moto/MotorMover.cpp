@@ -126,7 +126,8 @@ void MotorMover::OnEnable() {
     bus.AddListener(Events::HornPressed, this, &MotorMover::OnHornPressed);
     bus.AddListener(Events::HornReleased, this, &MotorMover::OnHornReleased);
     bus.AddListener(Events::WheeliePressed, this, &MotorMover::OnWheeliePressed);
-    if (!firstEnableDone) {
+    // Outside a run (the garage shows the same template) the bike keeps its template look and stats.
+    if (!firstEnableDone && MotorLinks::HasRunController()) {
         firstEnableDone = true;
         FirstEnable();
     }
