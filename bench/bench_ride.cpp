@@ -47,9 +47,17 @@
 #include <cmath>
 #include <memory>
 
+// Set while steady frames are measured: a debugger can stop on the allocations made then
+// (gdb: break operator new if bench_ride_steady != 0).
+extern "C" {
+volatile int bench_ride_steady = 0;
+}
+
 namespace {
 
 constexpr float kStep = 0.02f;
+
+
 
 struct RunSetup {
     GameMode mode = GameMode::Endless;
@@ -219,7 +227,9 @@ void BM_RideStep(benchmark::State& state) {
     rig.RaiseTraffic(40);
     for (int i = 0; i < 1500; ++i) rig.Frame();  // 30 s: traffic grows to its target, speed is up
     const long before = bench::Allocations();
+    bench_ride_steady = 1;
     for (auto _ : state) rig.Frame();
+    bench_ride_steady = 0;
     state.counters["allocs_per_frame"] = double(bench::Allocations() - before) / double(state.iterations());
     state.counters["cars_active"] = RideRig::ActiveCars();
     state.counters["pool"] = double(TrafficManager::Instance().vehiclePools.size());
