@@ -127,6 +127,7 @@ public:
         input.desktopKeys = false;
         input.PressThrottleButton();
         line = LineBetweenLanes();
+        lastX = SceneGameCtrol::Instance().motorMover->transform().position().x;
         return true;
     }
 
@@ -169,11 +170,14 @@ public:
         }
         if (MotorMover* bike = run.motorMover.Get()) {
             PlayerInputSys& input = PlayerInputSys::Instance();
-            const float error = line - bike->transform().position().x;
-            if (error > 0.15f) {
+            // Damped by the sideways speed, or the bike swings across the lanes.
+            const float x = bike->transform().position().x;
+            const float error = (line - x) - 0.35f * (x - lastX) / kStep;
+            lastX = x;
+            if (error > 0.1f) {
                 input.ReleaseLeft();
                 input.PressRight();
-            } else if (error < -0.15f) {
+            } else if (error < -0.1f) {
                 input.ReleaseRight();
                 input.PressLeft();
             } else {
@@ -214,6 +218,7 @@ public:
     std::unique_ptr<eng::RenderSystem> render;
     std::unique_ptr<eng::AudioSystem> audio;
     float line = 0;
+    float lastX = 0;
     bool crashPending = false;
     int crashes = 0;
 };

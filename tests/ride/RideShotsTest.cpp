@@ -148,14 +148,12 @@ TEST_P(RideShotTest, ShowsTheRun) {
     switch (shot.moment) {
     case Moment::Riding: break;
     case Moment::Wheelie: {
-        bool wheeling = false;
-        for (int i = 0; i < 40 && !wheeling; ++i) {
-            PlayerInputSys::Instance().Wheelie();
-            Ride(0.25f, line);
-            wheeling = driver->bike().wheelieState == WheelieState::Wheeling;
-        }
-        ASSERT_TRUE(wheeling) << "the wheelie did not start";
-        Ride(0.3f, line);
+        // The wheelie charges over the ride; one press lifts the front once charged.
+        for (int i = 0; i < 60 && driver->bike().wheelieState != WheelieState::Charged; ++i) Ride(0.5f, line);
+        ASSERT_EQ(driver->bike().wheelieState, WheelieState::Charged);
+        PlayerInputSys::Instance().Wheelie();
+        Ride(1.2f, line);
+        ASSERT_EQ(driver->bike().wheelieState, WheelieState::Wheeling) << "the wheelie did not start";
         break;
     }
     case Moment::Crash: {
@@ -174,10 +172,11 @@ TEST_P(RideShotTest, ShowsTheRun) {
     }
     case Moment::FarOut: {
         // The rider and the road 150 km out; traffic follows from there.
-        eng::Transform& bike = driver->bike().transform();
-        eng::Vec3 p = bike.position();
+        MotorMover& mover = driver->bike();
+        eng::Vec3 p = mover.transform().position();
         p.z += 150000;
-        bike.SetPosition(p);
+        mover.transform().SetPosition(p);
+        mover.lastLocalPosition = mover.transform().localPosition();
         M_G_Road& road = *driver->road();
         while (road.nextMarkZ < p.z) road.StepRoad(p.z);
         Ride(4, line);
