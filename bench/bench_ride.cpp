@@ -274,7 +274,9 @@ void BM_RideFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 1500; ++i) GlFrame(rig);  // full traffic
     const long before = bench::Allocations();
+    bench_ride_steady = 1;
     for (auto _ : state) GlFrame(rig);
+    bench_ride_steady = 0;
     state.counters["allocs_per_frame"] = double(bench::Allocations() - before) / double(state.iterations());
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     const eng::RenderStats& s = rig.render->renderer().Stats();
