@@ -6,6 +6,8 @@
 
 #include "core/EventNames.h"
 #include "data/CoreSoConfig.h"
+#include "data/GameTotal_SO.h"
+#include "engine/render/WorldBend.h"
 #include "data/ExcelDataBase.h"
 #include "data/M_Excel.h"
 #include "data/MotorPropertiesExcelData.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -114,6 +117,32 @@ TEST_F(RunStartTest, ABossRunWithoutItsFightLogsAndNeverBegins) {
     te.Step(5);
     EXPECT_FALSE(run.isRunning);
     EXPECT_TRUE(te.logs().Contains("no boss fight is available"));
+}
+
+// A bend leans the road toward its kind's sizes, holds, and brings it back straight before the
+// next one.
+TEST_F(RunStartTest, TheRoadBendsInWavesAndComesBackStraight) {
+    auto total = std::make_shared<GameTotal_SO>();
+    total->curedTimer = 1;
+    total->curvedTValue = 1;  // 1 per second toward the target
+    total->rest_curedTimer = 1;
+    total->resetCurvedTValue = 1;
+    M_Excel::coreSoConfig->gameTotal_SO = total;
+    auto& rc = RemoteConfigManager::Instance().configs;
+    rc.rc_is_curved = {1, 1, 1, 1, 1};  // every second, held a second
+    rc.rc_curved = {0, 0};              // no extra chance
+    GameStateData::location = Location::City;
+    eng::WorldBend* bend = te.Create("Bend")->AddComponent<eng::WorldBend>();
+    SceneGameCtrol& run = Start(GameMode::Endless);
+    EventBus::Instance().Broadcast(Events::OnGameReadyCompleted);
+    ASSERT_TRUE(run.BendEnabled());
+    auto size = [bend] { return std::fabs(bend->horizontalSize()) + std::fabs(bend->verticalSize()); };
+    ASSERT_TRUE(te.StepUntil([&] { return size() > 0.15f; }, 300)) << "a bend starts";
+    ASSERT_TRUE(te.StepUntil([&] { return size() == 0; }, 300)) << "and ends on a straight road";
+
+    GameStateData::location = Location::Beach;
+    SceneGameCtrol& beach = Start(GameMode::Endless);
+    EXPECT_FALSE(beach.BendEnabled());
 }
 
 }  // namespace
