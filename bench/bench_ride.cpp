@@ -47,9 +47,17 @@
 #include <cmath>
 #include <memory>
 
+// Set while steady frames are measured: a debugger can stop on the allocations made then
+// (gdb: break operator new if bench_ride_steady != 0).
+extern "C" {
+volatile int bench_ride_steady = 0;
+}
+
 namespace {
 
 constexpr float kStep = 0.02f;
+
+
 
 struct RunSetup {
     GameMode mode = GameMode::Endless;
@@ -119,6 +127,7 @@ public:
         input.desktopKeys = false;
         input.PressThrottleButton();
         line = LineBetweenLanes();
+        lastX = SceneGameCtrol::Instance().motorMover->transform().position().x;
         return true;
     }
 
@@ -161,11 +170,14 @@ public:
         }
         if (MotorMover* bike = run.motorMover.Get()) {
             PlayerInputSys& input = PlayerInputSys::Instance();
-            const float error = line - bike->transform().position().x;
-            if (error > 0.15f) {
+            // Damped by the sideways speed, or the bike swings across the lanes.
+            const float x = bike->transform().position().x;
+            const float error = (line - x) - 0.35f * (x - lastX) / kStep;
+            lastX = x;
+            if (error > 0.1f) {
                 input.ReleaseLeft();
                 input.PressRight();
-            } else if (error < -0.15f) {
+            } else if (error < -0.1f) {
                 input.ReleaseRight();
                 input.PressLeft();
             } else {
@@ -206,6 +218,7 @@ public:
     std::unique_ptr<eng::RenderSystem> render;
     std::unique_ptr<eng::AudioSystem> audio;
     float line = 0;
+    float lastX = 0;
     bool crashPending = false;
     int crashes = 0;
 };
@@ -219,7 +232,9 @@ void BM_RideStep(benchmark::State& state) {
     rig.RaiseTraffic(40);
     for (int i = 0; i < 1500; ++i) rig.Frame();  // 30 s: traffic grows to its target, speed is up
     const long before = bench::Allocations();
+    bench_ride_steady = 1;
     for (auto _ : state) rig.Frame();
+    bench_ride_steady = 0;
     state.counters["allocs_per_frame"] = double(bench::Allocations() - before) / double(state.iterations());
     state.counters["cars_active"] = RideRig::ActiveCars();
     state.counters["pool"] = double(TrafficManager::Instance().vehiclePools.size());
@@ -259,7 +274,9 @@ void BM_RideFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 1500; ++i) GlFrame(rig);  // full traffic
     const long before = bench::Allocations();
+    bench_ride_steady = 1;
     for (auto _ : state) GlFrame(rig);
+    bench_ride_steady = 0;
     state.counters["allocs_per_frame"] = double(bench::Allocations() - before) / double(state.iterations());
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     const eng::RenderStats& s = rig.render->renderer().Stats();

@@ -120,8 +120,8 @@ void AudioSystem::Update(float seconds) {
     }
 
     // Copied: a source disabled by a callback elsewhere does not upset the walk.
-    std::vector<AudioSource*> sources = AudioSource::Enabled();
-    for (AudioSource* s : sources) {
+    walk.assign(AudioSource::Enabled().begin(), AudioSource::Enabled().end());
+    for (AudioSource* s : walk) {
         if (s->state != AudioSource::State::Playing) continue;
         const AudioClip* clip = s->clipRef.get();
         if (!clip || clip->frames() == 0) {

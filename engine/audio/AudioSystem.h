@@ -58,6 +58,8 @@ private:
     Engine& engine;
     std::unique_ptr<AudioBackend> device;
     std::vector<OneShot> oneShots;
+    // The playing sources of this update, kept so a steady frame does not allocate.
+    std::vector<AudioSource*> walk;
     uint32_t hook = 0;
     bool wasPaused = false;
     static inline AudioSystem* current = nullptr;

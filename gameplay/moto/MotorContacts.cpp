@@ -153,12 +153,12 @@ void MotorMover::StepBlink(float dt) {
     blinkTime += dt;
     while (blinkSwitches < kBlinkSwitches && blinkTime >= float(blinkSwitches + 1) * kBlinkStep) {
         ++blinkSwitches;
-        // Odd switches hide; a finished run keeps the bike shown.
-        SetRenderersShown(blinkSwitches % 2 == 0 || GameStateData::gameState == GameState::Finished);
+        // Odd switches hide; a finished run keeps the bike shown, a crashed one stays hidden.
+        SetRenderersShown((blinkSwitches % 2 == 0 || GameStateData::gameState == GameState::Finished) && !isCrashed);
     }
     if (blinkTime >= float(kBlinkSwitches + 1) * kBlinkStep) {
         blinkSwitches = -1;
-        SetRenderersShown(true);
+        SetRenderersShown(!isCrashed);
         GameStateData::motorState = MotorState::Going;
     }
 }

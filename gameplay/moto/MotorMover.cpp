@@ -126,7 +126,8 @@ void MotorMover::OnEnable() {
     bus.AddListener(Events::HornPressed, this, &MotorMover::OnHornPressed);
     bus.AddListener(Events::HornReleased, this, &MotorMover::OnHornReleased);
     bus.AddListener(Events::WheeliePressed, this, &MotorMover::OnWheeliePressed);
-    if (!firstEnableDone) {
+    // Outside a run (the garage shows the same template) the bike keeps its template look and stats.
+    if (!firstEnableDone && MotorLinks::HasRunController()) {
         firstEnableDone = true;
         FirstEnable();
     }
@@ -321,7 +322,7 @@ void MotorMover::Update() {
         Revive(false);
     }
 
-    UpdateDebugKeys();
+    UpdateSpeedMeasure();
 }
 
 bool MotorMover::UpdateBorders(float steer) {
@@ -485,7 +486,8 @@ void MotorMover::UpdateGauges() {
             auto sprite = [this](char c) { fmt::format_to(std::back_inserter(gaugeText), "<sprite name=\"{}\">", int(c)); };
             for (char c : fmt::format("{}", value)) sprite(c);
             gaugeText += ' ';
-            for (char c : std::string_view("KMH")) sprite(c);
+            // The unit's own letters: a miles read-out labelled KMH would lie.
+            for (char c : std::string_view(Constants().speedUnit == SpeedUnit::Mph ? "MPH" : "KMH")) sprite(c);
             digitalSpeedIndicatorText->SetText(gaugeText);
         }
     }
@@ -520,8 +522,9 @@ void MotorMover::UpdateLane() {
     if (seg->hasOppositeLanes && Totals().driveOnLeft) isOnOppositeLane = !isOnOppositeLane;
 }
 
-void MotorMover::UpdateDebugKeys() {
-    // The arrow keys are the input's own desktop mapping; only the speed measurement is here.
+void MotorMover::UpdateSpeedMeasure() {
+    // Debug aid: Q measures the average speed over runTimerMax seconds (the arrow keys are the
+    // input's own desktop mapping).
     using eng::Input;
     using eng::KeyCode;
     const float z = transform().localPosition().z;

@@ -22,11 +22,9 @@ class Text;
 class Transform;
 }  // namespace eng
 
-class AICar;
 class MotoPlayerCamera;
 class PositionShake;
 class VehicleAudio;
-
 
 class MotorMover : public eng::Component {
 public:
@@ -151,9 +149,6 @@ public:
     bool lastInTunnel = false;
     bool lastTunnelShadow = false;
     eng::Ref<eng::Transform> lensFlareTransform;
-    // The blink in progress: seconds since it began, and switches made (-1 when none runs).
-    float blinkTime = 0;
-    int blinkSwitches = -1;
 
     // --- queries ---
     float GetZ() const;
@@ -231,11 +226,10 @@ private:
     void UpdateTunnelLighting();
     void UpdateGauges();
     void UpdateHandAnimation();
-    void UpdateDebugKeys();
+    void UpdateSpeedMeasure();
     void ApplyHeadlight(HeadlightState state);
     float HeadlightIntensity(HeadlightState state) const;
     void SetRenderersShown(bool shown);
-    void HitCar(AICar& car, int contact);
     void FirstEnable();
 
     eng::Ref<MotoPlayerCamera> followCamera;
@@ -253,4 +247,7 @@ private:
     bool lastBrakeAnim = false;
     bool firstEnableDone = false;
     int lastGaugeSpeed = -1;
+    // The blink in progress: seconds since it began, and switches made (-1 when none runs).
+    float blinkTime = 0;
+    int blinkSwitches = -1;
 };

@@ -7,6 +7,7 @@
 
 #include "data/CoreSoConfig.h"
 #include "data/GameTotal_SO.h"
+#include "data/M_Excel.h"
 #include "data/MotoHandsExcelData.h"
 #include "data/MotorPropertiesExcelData.h"
 #include "data/MotorProperties_eExcelData.h"
@@ -76,6 +77,8 @@ protected:
         core = te.engine().Assets().LoadNow<CoreSoConfig>(CoreSoConfig::kAddress, &error);
         ASSERT_NE(core, nullptr) << error;
         ASSERT_FALSE(core->motorPropertiesExcelData->items.empty());
+        // As start-up leaves it, so the bike reads its definition and hand table as in a run.
+        M_Excel::SetCoreSoConfig(core);
     }
 
     eng::GameObject* Spawn(const std::string& name, eng::Vec3 at = {0, 0, 0}) {
@@ -143,11 +146,8 @@ TEST_F(BikeModelTest, EveryBikeHasTheNamedPartsACollisionBoxAndABudget) {
         EXPECT_GE(tris, 300u);
         EXPECT_LE(tris, 2500u);
         std::printf("%s: %zu triangles\n", name.c_str(), tris);
-        // Building it says nothing is missing but the engine loop, which the sound generator adds.
-        for (const auto& r : te.logs().Records())
-            if (r.level >= eng::LogLevel::Warning) {
-                EXPECT_NE(r.text.find("sounds/engine_"), std::string::npos) << r.text;
-            }
+        // Nothing the template names is missing.
+        for (const auto& r : te.logs().Records()) EXPECT_LT(r.level, eng::LogLevel::Warning) << r.text;
         eng::DestroyImmediate(bike);
     }
 }
@@ -211,6 +211,8 @@ TEST_F(BikeModelTest, TheRideFindsEveryPartItReadsThroughTheComponents) {
         EXPECT_NE(t.Find("PositionShake")->gameObject().GetComponent<PositionShake>(), nullptr);
         auto* sound = bike->GetComponent<VehicleAudio>();
         ASSERT_NE(sound, nullptr);
+        ASSERT_NE(sound->EngineSound, nullptr);
+        EXPECT_TRUE(sound->EngineSound->name().rfind("engine_", 0) == 0) << sound->EngineSound->name();
 
         // Every object the paint reaches has a changeable slot; the decal surface is a mesh decal.
         auto* paint = bike->GetComponent<MotoColor>();
@@ -301,6 +303,37 @@ TEST_F(BikeModelTest, TheDecalSurfaceCoversTheTankTop) {
     }
 }
 
+// A chosen decal is projected onto the tank from its box, and -1 takes it away again.
+TEST_F(BikeModelTest, AChosenDecalLiesOnTheTankAndMinusOneTakesItAway) {
+    for (const std::string& name : BikeTemplates(*core)) {
+        SCOPED_TRACE(name);
+        eng::GameObject* bike = Spawn(name);
+        ASSERT_NE(bike, nullptr);
+        auto* decals = bike->GetComponent<MotoDecals>();
+        ASSERT_NE(decals, nullptr);
+        eng::MeshRenderer* surface = decals->mrs_1.Get();
+        ASSERT_NE(surface, nullptr);
+        EXPECT_FALSE(surface->enabled() && surface->gameObject().activeInHierarchy() && surface->mesh() &&
+                     surface->mesh()->TriangleCount() > 0)
+            << "nothing shows before a decal is chosen";
+
+        decals->PreviewDecal(false, 0);
+        ASSERT_TRUE(te.StepUntil([&] { return decals->shownTexture() != nullptr; }, 30));
+        ASSERT_TRUE(surface->gameObject().activeInHierarchy());
+        EXPECT_TRUE(surface->enabled());
+        ASSERT_NE(surface->mesh(), nullptr);
+        EXPECT_GE(surface->mesh()->TriangleCount(), 4u);
+        // Every decal corner lies in its box (its own space), lifted off the paint by the offset.
+        for (const auto& v : surface->mesh()->Vertices())
+            EXPECT_LE(std::max({std::abs(v.position.x), std::abs(v.position.y), std::abs(v.position.z)}), 1.05f);
+
+        decals->PreviewDecal(false, -1);
+        te.Step();
+        EXPECT_FALSE(surface->gameObject().activeInHierarchy() && surface->enabled());
+        eng::DestroyImmediate(bike);
+    }
+}
+
 TEST_F(BikeModelTest, ThrottleTwistsTheRightHand) {
     eng::GameObject* bike = Spawn(BikeTemplates(*core).front());
     ASSERT_NE(bike, nullptr);
@@ -372,7 +405,9 @@ TEST_F(BikeModelTest, ContactSheet) {
         eng::GameObject* bike = Spawn(names[i], at);
         ASSERT_NE(bike, nullptr);
         bikes.push_back(bike);
-        addCamera(int(i), at + eng::Vec3(2.5f, 1.35f, 2.5f), at + eng::Vec3(0, 0.66f, 0), 38);
+        // Half of them wear a decal, so the sheet shows the tank both ways.
+        if (i % 2 == 1) bike->GetComponent<MotoDecals>()->PreviewDecal(false, int(i / 2));
+        addCamera(int(i), at + eng::Vec3(2.7f, 1.45f, 2.7f), at + eng::Vec3(0, 0.78f, 0), 38);
     }
     // The ride's view: from the camera anchor of a sport bike and of a cruiser, as the game starts.
     for (int k = 0; k < 2 && k < int(bikes.size()); ++k) {
@@ -381,7 +416,7 @@ TEST_F(BikeModelTest, ContactSheet) {
         ASSERT_NE(anchor, nullptr);
         addCamera(10 + k, anchor->position(), anchor->position() + anchor->forward() * 10.0f, 60);
     }
-    te.Step(2);
+    te.Step(5);
     surface->Clear();
     gl->RenderFrame(1280, 720);
     eng::FramePixels px;

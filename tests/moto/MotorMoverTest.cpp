@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Transform.h"
 #include "gameplay/moto/MotorMover.h"
 #include "gameplay/road/M_G_Road.h"
@@ -110,14 +111,18 @@ protected:
     StandInRunCtrl* ctrl = nullptr;
 };
 
-TEST_F(MotorMoverTest, WithoutARunControllerTheBikeStandsStill) {
-    MotorMover* m = MakeBike();
+// The garage shows the same template: no run, no motion, and the template's own stats and light.
+TEST_F(MotorMoverTest, WithoutARunControllerTheBikeStandsAsItsTemplate) {
     eng::Destroy(ctrl->gameObject());
     engine.Step();
+    MotorMover* m = MakeBike();
+    EXPECT_EQ(m->maxSpeed, 40);
+    EXPECT_TRUE(m->spotLight->gameObject().activeSelf());
     m->aiGas = true;
     const float z = m->transform().localPosition().z;
     engine.StepTime(1);
     EXPECT_EQ(m->transform().localPosition().z, z);
+    EXPECT_EQ(m->curGear, 2);
 }
 
 // The shipped table: the current bike's row and the owned record's upgrade level give the stats.
@@ -157,6 +162,36 @@ TEST_F(MotorMoverTest, APlacementBeforeTheRunBeginsHolds) {
     engine.Step();
     EXPECT_NEAR(m->transform().localPosition().x, 1.48f, 1e-3);
     EXPECT_GT(m->transform().localPosition().z, 0);
+}
+
+TEST_F(MotorMoverTest, GlovesWearTheCurrentHandTexture) {
+    std::string error;
+    auto core = engine.engine().Assets().LoadNow<CoreSoConfig>(CoreSoConfig::kAddress, &error);
+    ASSERT_NE(core, nullptr) << error;
+    M_Excel::SetCoreSoConfig(core);
+    auto& store = PlayerDataStore::Instance();
+    store.DPlayer = std::make_unique<D_Player>();
+    store.DPlayer->currentHand = 1;
+
+    eng::GameObject* go = engine.Create("Bike");
+    go->SetActive(false);
+    auto* glove = engine.Create("glove", &go->transform())->AddComponent<eng::MeshRenderer>();
+    MotorMover* m = go->AddComponent<MotorMover>();
+    m->handRenderer = {glove};
+    go->SetActive(true);
+    EXPECT_TRUE(engine.StepUntil([&] { return glove->Properties().Has("_MainTex"); }, 30));
+
+    // A hand id the table lacks: one line, the gloves keep their look.
+    store.DPlayer->currentHand = 99;
+    eng::GameObject* other = engine.Create("Other");
+    other->SetActive(false);
+    auto* plain = engine.Create("glove", &other->transform())->AddComponent<eng::MeshRenderer>();
+    other->AddComponent<MotorMover>()->handRenderer = {plain};
+    other->SetActive(true);
+    engine.Step(5);
+    EXPECT_FALSE(plain->Properties().Has("_MainTex"));
+    EXPECT_EQ(engine.logs().Count("no hand row 99"), 1u);
+    store.DPlayer.reset();
 }
 
 TEST_F(MotorMoverTest, CoastingAndBrakingStopAtTheStartSpeed) {
@@ -358,6 +393,16 @@ TEST_F(MotorMoverTest, BlinkSwitchesFourteenTimesOverAboutOnePointEightSeconds) 
     EXPECT_NEAR(elapsed, 1.8f, 0.05f);
     EXPECT_TRUE(Shown(*m));
 
+    // A crash during a blink leaves the bike hidden; the blink still ends.
+    m->StartBlink();
+    engine.StepTime(0.5f);
+    m->Crash("test");
+    engine.StepTime(1.5f);
+    EXPECT_FALSE(Shown(*m));
+    EXPECT_EQ(GameStateData::motorState, MotorState::Going);
+    m->Revive(true);
+    EXPECT_TRUE(Shown(*m));
+
     // A finished run keeps the bike shown through a blink.
     m->StartBlink();
     GameStateData::gameState = GameState::Finished;
@@ -490,6 +535,29 @@ TEST_F(MotorMoverTest, RoadblockKnocksTheBikeBackAndSlowsIt) {
     EXPECT_NEAR(m->transform().localPosition().z, 200 - m->frontLength - 5, 1e-4);
     engine.Step();
     EXPECT_LT(m->transform().localPosition().z, 200 - m->frontLength - 4);  // the knock-back holds
+}
+
+// The scene darkens to the tunnel ratio (0.2 by default) over about 0.8 s at 50 km/h and comes back
+// on leaving.
+TEST_F(MotorMoverTest, TunnelShadowDarkensTheSceneAndLeavingBrightensIt) {
+    StandInRoad* road = engine.Create("M_G_Road")->AddComponent<StandInRoad>();
+    MotorMover* m = MakeBike();
+    m->curSpeed = 50 * kToUnits;
+    m->aiGas = true;
+    m->maxSpeed = 50 * kToUnits;
+    eng::RenderSettings::SetAmbientLight(eng::Color::White());
+    road->isMotorInTunnelShadow = true;
+    engine.StepTime(0.4f);
+    const float mid = eng::RenderSettings::ambientLight().r;
+    EXPECT_GT(mid, 0.3f);
+    EXPECT_LT(mid, 0.8f);
+    engine.StepTime(0.6f);
+    EXPECT_NEAR(eng::RenderSettings::ambientLight().r, 0.2f, 1e-4);
+    road->isMotorInTunnelShadow = false;
+    engine.StepTime(0.4f);
+    EXPECT_LT(eng::RenderSettings::ambientLight().r, 0.8f);
+    engine.StepTime(0.8f);
+    EXPECT_FLOAT_EQ(eng::RenderSettings::ambientLight().r, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/Prefabs_SO.h"
 #include "data/RemoteConfigManager.h"
 #include "gameplay/moto/MotorMover.h"
+#include "gameplay/road/M_G_Road.h"
 #include "gameplay/run/GameStateData.h"
 #include "gameplay/run/SceneGameCtrol.h"
 #include "gameplay/traffic/AICar.h"
@@ -548,6 +549,38 @@ TEST_F(TrafficTest, FlashTimelineEndsInTheTimeOfDayState) {
 
     car.StartFlash(7);
     EXPECT_FALSE(car.IsFlashing()) << "patterns past 3 flash nothing";
+}
+
+TEST_F(TrafficTest, AtNoonATunnelLightsOncomingHeadlightsAndTailLights) {
+    GameStateData::difficultyMode = DifficultyMode::TwoWay;
+    InitTraffic();
+    M_G_Road* road = engine.Create("Road")->AddComponent<M_G_Road>();
+    road->SetEnabled(false);  // only its tunnel flags are in play
+    road->isTunnelActive = true;
+    road->tunnelCenterZ = 1000;
+    AICar& oncoming = Car(1);
+    AICar& same = Car(2);
+    PlaceBike(0, 0);
+    oncoming.Spawn(0, true, -1.75f, 0, 100, false);
+    same.Spawn(0, false, 1.75f, 0, 20, false);
+    EXPECT_FALSE(LightShown(oncoming, AICar::ShortLeft)) << "no headlights at noon";
+
+    struct Step {
+        float bikeZ;
+        bool head;
+        int tail;
+    };
+    const Step steps[] = {{700, false, 0}, {800, true, 1}, {1200, true, 1}, {1260, false, 0}};
+    for (const Step& st : steps) {
+        PlaceBike(0, st.bikeZ);
+        oncoming.transform().SetLocalPosition({-1.75f, 0, st.bikeZ + 100});
+        same.transform().SetLocalPosition({1.75f, 0, st.bikeZ + 20});
+        oncoming.FixedUpdate();
+        same.FixedUpdate();
+        EXPECT_EQ(LightShown(oncoming, AICar::ShortLeft), st.head) << st.bikeZ;
+        EXPECT_EQ(LightShown(oncoming, AICar::ShortRight), st.head) << st.bikeZ;
+        EXPECT_EQ(same.backLightState, st.tail) << st.bikeZ;
+    }
 }
 
 TEST_F(TrafficTest, TheHornMakesCarsAheadYieldExceptTrucks) {

@@ -79,20 +79,20 @@ float InsetLineZ(float z0, float y0, float z1, float y1, float inset, float zIn,
 
 // A wheel on the side sx (-1 left, +1 right) whose outer face sits at x: tyre, rim, hub, and the
 // dark arch above it on the body side at bodyX.
-void Wheel(Parts& p, float sx, float x, float z, float r, float width, float bodyX, bool arch = true, int sides = 14) {
+void Wheel(Parts& p, float sx, float x, float z, float r, float width, float bodyX, bool arch = true, int sides = 12) {
     float cx = sx * (x - width * 0.5f);
     p.detail.push_back(Cylinder({cx, r, z}, r, width, kTyre, "x", sides));
-    p.detail.push_back(Cylinder({sx * (x - width * 0.5f + 0.01f), r, z}, r * 0.62f, width, kRim, "x", 10));
+    p.detail.push_back(Cylinder({sx * (x - width * 0.5f + 0.01f), r, z}, r * 0.62f, width, kRim, "x", 8));
     p.detail.push_back(Cylinder({sx * (x - width * 0.5f + 0.02f), r, z}, r * 0.2f, width, kHub, "x", 6));
     if (arch) {
         Json a = {{"shape", "arc"},         {"position", {sx * (bodyX + 0.012f), r, z}},
                   {"rotation", {0, 90, 0}}, {"innerRadius", r + 0.025f},
                   {"outerRadius", r + 0.1f}, {"depth", 0.03f},
                   {"startAngle", 0},        {"endAngle", 180},
-                  {"segments", 6},          {"color", kBlackTrim}};
+                  {"segments", 5},          {"color", kBlackTrim}};
         p.detail.push_back(a);
         // The wheel well behind the tyre.
-        p.detail.push_back(Cylinder({sx * (bodyX + 0.004f), r + 0.015f, z}, r + 0.015f, 0.01f, "#101012", "x", 10));
+        p.detail.push_back(Cylinder({sx * (bodyX + 0.004f), r + 0.015f, z}, r + 0.015f, 0.01f, "#101012", "x", 8));
     }
     ++p.wheels;
 }
@@ -241,9 +241,7 @@ void SaloonBody(Parts& p, const Saloon& s, CarInfo& info) {
             p.paint.push_back(Box({sx * (hc + 0.014f), (yLow + yTop) * 0.5f, s.bPillarZ}, {0.03f, yTop - yLow + 0.04f, 0.1f},
                                   roof));
         // Mirrors at the foot of the windscreen pillar.
-        p.detail.push_back(RoundedBox({sx * (hc + 0.13f), s.beltY + 0.1f, s.wsZ - 0.12f}, {0.16f, 0.11f, 0.09f}, 0.03f,
-                                      kBlackTrim));
-        p.detail.back()["segments"] = 1;
+        p.detail.push_back(Box({sx * (hc + 0.13f), s.beltY + 0.1f, s.wsZ - 0.12f}, {0.16f, 0.11f, 0.09f}, kBlackTrim));
         p.detail.push_back(Box({sx * (hc + 0.04f), s.beltY + 0.08f, s.wsZ - 0.12f}, {0.08f, 0.03f, 0.04f}, kBlackTrim));
         // Sill, door seams and handles.
         float wheelGap = s.wheelR + 0.12f;
@@ -255,11 +253,10 @@ void SaloonBody(Parts& p, const Saloon& s, CarInfo& info) {
         if (!std::isnan(s.bPillarZ)) seams.push_back(s.bPillarZ);
         if (rearGlass && !std::isnan(s.bPillarZ)) seams.push_back(s.rgZ + 0.25f);
         for (float z : seams)
-            p.detail.push_back(Box({sx * (hw + 0.003f), (doorTop + doorBottom) * 0.5f, z}, {0.012f, doorTop - doorBottom, 0.015f},
-                                   kBlackTrim));
+            p.detail.push_back(SidePanel(sx * hw, (doorTop + doorBottom) * 0.5f, z, doorTop - doorBottom, 0.015f, kBlackTrim));
         for (size_t i = 0; i + 1 < seams.size() || (i == 0 && seams.size() == 1); ++i) {
             float z = seams.size() == 1 ? seams[0] - 0.9f : seams[i + 1] + 0.12f;
-            p.detail.push_back(Box({sx * (hw + 0.008f), s.beltY - 0.12f, z}, {0.02f, 0.035f, 0.16f}, kChrome));
+            p.detail.push_back(SidePanel(sx * hw, s.beltY - 0.12f, z, 0.035f, 0.16f, kChrome));
             if (seams.size() == 1) break;
         }
     }
@@ -952,17 +949,17 @@ Json CarTemplate(const std::string& name, const Parts& p, const CarInfo& info, c
     constexpr float kGlowLength = 10.0f;
     glow["transform"]["scale"] = {1, 1, kGlowLength / l.glowWidth};
     AddComponent(glow, {{"type", "MeshRenderer"},
-                        {"mesh", Pool(l.glowWidth, "#070604", 5)},
+                        {"mesh", Pool(l.glowWidth, "#141109", 3)},
                         {"material", {{"shader", "Unlit"},
                                       {"blend", "additive"},
                                       {"zWrite", false},
                                       {"queue", 3000},
-                                      {"cull", "off"},
+                                      {"cull", "back"},
                                       {"properties", {{"_UseFog", 0}}}}}});
     AddChild(root, glow);
     Json shadow = Node("shadow", {0, 0.02f, -0.15f});
     AddComponent(shadow, {{"type", "MeshRenderer"},
-                          {"mesh", Patch(info.halfWidth * 2 + 0.5f, info.frontLength * 2 + 0.6f, "#00000030", 4)},
+                          {"mesh", Patch(info.halfWidth * 2 + 0.5f, info.frontLength * 2 + 0.6f, "#0000003C", 3)},
                           {"material", {{"shader", "Unlit"}, {"blend", "alpha"}, {"zWrite", false}, {"queue", 2999}, {"cull", "off"}}}});
     AddChild(root, shadow);
     return root;

@@ -68,6 +68,14 @@ void Overpass(Parts& p, float z, const std::string& deck, const std::string& pie
     }
 }
 
+// A direction sign on two posts beside the road, facing the rider.
+void RoadSign(Parts& p, float side, float z, const std::string& board) {
+    const float x = side * 11.5f;
+    for (float dx : {-1.2f, 1.2f}) p.Box({x + dx, 2.2f, z}, {0.15f, 4.4f, 0.15f}, "#7A8088");
+    p.Box({x, 4.2f, z - 0.1f}, {3.6f, 2.0f, 0.1f}, board);
+    for (float y : {4.7f, 4.2f, 3.7f}) p.Box({x - 0.2f, y, z - 0.17f}, {y > 4.5f ? 2.6f : 2.0f, 0.22f, 0.03f}, "#F4F4F4");
+}
+
 std::vector<float> Spread(Rng& r, int count, float z0, float z1) {
     std::vector<float> zs;
     for (int i = 0; i < count; ++i) zs.push_back(z0 + (z1 - z0) * (float(i) + r.Float(0.15f, 0.85f)) / float(count));
@@ -608,6 +616,7 @@ void DressPiece(int location, int kind, Rng& r, Scenery& out) {
         ScatterProps(location, 10, r, out);
         break;
     }
+    if (location == kHighway && (kind == 1 || kind == 5 || kind == kEnd)) RoadSign(out.structure, 1, kind == kEnd ? -40 : 30, "#2E7A4A");
     // Reflectors on every other rail post: white on the right, amber on the left.
     for (float z = -kHalfLength + 10; z < kHalfLength; z += 20)
         for (float side : {-1.0f, 1.0f})
