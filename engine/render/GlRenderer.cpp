@@ -178,7 +178,8 @@ void GlRenderer::RenderFrame(int width, int height) {
     balance = Vec4(1.0f + 0.25f * t, 1.0f + 0.03f * t, 1.0f - 0.25f * t, 1.0f);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    std::vector<Camera*> cameras = Camera::AllCameras();
+    std::vector<Camera*>& cameras = cameraList;
+    Camera::AllCameras(cameras);
     if (cameras.empty()) {
         glViewport(0, 0, lastWidth, lastHeight);
         glClearColor(0, 0, 0, 1);
@@ -447,9 +448,12 @@ void GlRenderer::DrawItems(std::vector<DrawItem>& items, bool frontToBack) {
     }
     // Near batches first, so the depth test spares the pixels they cover from the far ones.
     if (frontToBack)
-        std::stable_sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
+        // Ties keep the item order, so no stable sort (and its buffer) is needed.
+        std::sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
             int qa = items[a.first].queue, qb = items[b.first].queue;
-            return qa != qb ? qa < qb : a.nearest < b.nearest;
+            if (qa != qb) return qa < qb;
+            if (a.nearest != b.nearest) return a.nearest < b.nearest;
+            return a.first < b.first;
         });
     stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - prepStart).count();
     Upload(instanceVbo, instances.data(), instances.size() * sizeof(InstanceData));

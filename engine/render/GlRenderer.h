@@ -109,6 +109,7 @@ private:
     std::vector<DrawItem> opaque, transparent;
     std::vector<InstanceData> instances;
     std::vector<Batch> batches;
+    std::vector<Camera*> cameraList;  // this frame's cameras in draw order, kept between frames
     std::vector<ParticleVertex> particleVerts;
     std::vector<FlareVertex> flareVerts;
     Vec3 camRight{1, 0, 0}, camUp{0, 1, 0}, camForward{0, 0, 1};
