@@ -13,16 +13,19 @@ namespace {
 
 // Loads T into member once; done runs when it is stored (or at once when it already was).
 template <class T>
-void LoadOnce(std::shared_ptr<T>& member, const char* address, const char* endLine, M_Excel::Done done) {
+void LoadOnce(std::shared_ptr<T>& member, const char* address, const char* endLine, M_Excel::Done done, M_Excel::Done failed = {}) {
     if (member) {
         if (done) done();
         return;
     }
-    AssetLoader::Instance().LoadAsync<T>(address, [&member, endLine, done](const eng::AssetHandle<T>& handle) {
-        if (endLine) Debugger::Log(endLine);
-        member = handle.Shared();
-        if (done) done();
-    });
+    AssetLoader::Instance().LoadAsync<T>(
+        address,
+        [&member, endLine, done](const eng::AssetHandle<T>& handle) {
+            if (endLine) Debugger::Log(endLine);
+            member = handle.Shared();
+            if (done) done();
+        },
+        failed);
 }
 
 }  // namespace
@@ -41,6 +44,11 @@ void M_Excel::InitComConstant(Done done) {
 void M_Excel::InitTrafficCarPrefabs_SO(Done done) {
     Track();
     LoadOnce(trafficCarPrefabs_SO, Prefabs_SO::kTrafficCarAddress, "InitTrafficCarPrefabs_SO===end", std::move(done));
+}
+
+void M_Excel::InitTrafficCarPrefabs_SO(Done done, Done failed) {
+    Track();
+    LoadOnce(trafficCarPrefabs_SO, Prefabs_SO::kTrafficCarAddress, "InitTrafficCarPrefabs_SO===end", std::move(done), std::move(failed));
 }
 
 void M_Excel::InitMaterialConfig(Done done) {

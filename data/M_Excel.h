@@ -26,6 +26,8 @@ public:
     // member already set, done runs at once.
     static void InitComConstant(Done done);
     static void InitTrafficCarPrefabs_SO(Done done);
+    // The same, with failed called when the load fails (done is not called then).
+    static void InitTrafficCarPrefabs_SO(Done done, Done failed);
     static void InitMaterialConfig(Done done);
     // Loads the guide afresh on every call, handing back the reference of the load before.
     static void InitGuideConfig();

@@ -11,5 +11,12 @@ void RegisterScreens(eng::ComponentRegistry& registry) {
         .Field("offset", &MeshDecal::offset)
         .Field("removeBackfaces", &MeshDecal::removeBackfaces)
         .Field("serialized", &MeshDecal::serialized)
-        .Field("hideComponents", &MeshDecal::hideComponents);
+        .Field("hideComponents", &MeshDecal::hideComponents)
+        // A serialized decal's finished geometry, applied when it is enabled.
+        .Field("vertices", &MeshDecal::vertices)
+        .Field("normals", &MeshDecal::normals)
+        .Field("tangents", &MeshDecal::tangents)
+        .Field("uvs", &MeshDecal::uvs)
+        .Field("originalUVs", &MeshDecal::originalUVs)
+        .Field("triangles", &MeshDecal::triangles);
 }

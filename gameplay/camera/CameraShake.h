@@ -37,5 +37,5 @@ private:
     void DrawSigns();
     eng::Vec3 sign{1, 1, 1};
     eng::Vec3 offsetVec{0, 0, 0};
-    eng::Quat rotationQuat{};
+    eng::Quat rotationQuat{1, 0, 0, 0};
 };

@@ -17,6 +17,9 @@ public:
     // Pushes the head with `force` at `point` (world), as a force over one fixed step.
     void Throw(const eng::Vec3& force, const eng::Vec3& point);
 
+    // Back at rest: no sound on knocks, no motion left from a throw.
+    void Rest();
+
     void OnCollisionEnter(const eng::Collision& collision) override;
 
 private:

@@ -45,6 +45,8 @@ public:
 
     // Field of view in degrees for a speed in units/s.
     static float FieldOfViewFor(float unitsPerSecond);
+    // Size of the crash throw for a speed in km/h.
+    static float CrashForceFor(float kmh);
 
     void OnEnable() override;
     void LateUpdate() override;

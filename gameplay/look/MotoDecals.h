@@ -25,9 +25,12 @@ public:
     // What the surface shows now (tests, the showcase).
     const std::shared_ptr<eng::Texture>& shownTexture() const { return held; }
 
+    void OnDestroy() override;
+
 private:
     void Show(int index);
     void Hide();
+    void Apply(std::shared_ptr<eng::Texture> texture, const std::string& address);
     std::shared_ptr<eng::Texture> held;
     std::string heldAddress;
     uint64_t request = 0;

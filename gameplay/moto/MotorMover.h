@@ -6,11 +6,10 @@
 // engine sound and the HUD.
 
 #include "engine/math/Math.h"
-#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "gameplay/moto/MotorRules.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,20 +19,12 @@ class Collider;
 class Light;
 class MeshRenderer;
 class Text;
-class Texture;
 class Transform;
 }  // namespace eng
 
-class AICar;
 class MotoPlayerCamera;
 class PositionShake;
 class VehicleAudio;
-
-enum class WheelieState { Preparing = 0, Charging = 1, Charged = 2, Wheeling = 3 };
-enum class HitSide { Left = 0, Right = 1, Back = 2 };
-enum class HeadlightState { Closed = 0, LongInLight = 1, ShortInDark = 2, LongInDark = 3, ShortInTunnel = 4, LongInTunnel = 5 };
-
-const char* ToString(HeadlightState v);
 
 class MotorMover : public eng::Component {
 public:
@@ -144,6 +135,7 @@ public:
     bool shiftPending = false;
     bool rpmBlending = false;
     bool revLimiterActive = false;
+    float revLimiterRpm = 0;
 
     // --- run time: lights ---
     HeadlightState headlightState = HeadlightState::Closed;
@@ -157,7 +149,6 @@ public:
     bool lastInTunnel = false;
     bool lastTunnelShadow = false;
     eng::Ref<eng::Transform> lensFlareTransform;
-    eng::RoutineHandle blinkRoutine;
 
     // --- queries ---
     float GetZ() const;
@@ -214,17 +205,20 @@ public:
     void OnTriggerEnter(eng::Collider& other) override;
 
 private:
-    eng::Routine WheelieStartRoutine();
-    eng::Routine ShiftRoutine();
-    eng::Routine BlinkRoutine();
-    eng::Routine TunnelLightRoutine(bool entering);
+    friend struct MotorLinks;
 
-    void OnHornPressed();
-    void OnHornReleased();
-    bool RunActive() const;
+    // The timed steps (wheelie start, gear shift, blink, tunnel fade) run as timers stepped at the
+    // top of each frame, like routines but without allocating and without losing the remainder
+    // of each wait to frame rounding.
+    void StepTimers(float dt);
+    void StepBlink(float dt);
+    void OnHornPressed() { isHorning = true; }
+    void OnHornReleased() { isHorning = false; }
+    bool FrameAllowed() const;
     bool GasInput() const;
     bool BrakeInput() const;
-    void UpdateBorders(float steer, bool& crashed);
+    float GearRatioAt(int gear) const;
+    bool UpdateBorders(float steer);
     void UpdateLean(float steer);
     void UpdateWheelie();
     void UpdateLane();
@@ -232,25 +226,28 @@ private:
     void UpdateTunnelLighting();
     void UpdateGauges();
     void UpdateHandAnimation();
+    void UpdateSpeedMeasure();
     void ApplyHeadlight(HeadlightState state);
+    float HeadlightIntensity(HeadlightState state) const;
     void SetRenderersShown(bool shown);
-    void HitCar(AICar& car, float loss);
-    void ApplyLook();
+    void FirstEnable();
 
     eng::Ref<MotoPlayerCamera> followCamera;
     eng::Ref<PositionShake> positionShake;
     eng::Ref<VehicleAudio> vehicleAudio;
     std::vector<eng::Ref<eng::MeshRenderer>> renderers;
     std::string gloveTextureAddress;
-    std::shared_ptr<eng::Texture> gloveTexture;
-    eng::RoutineHandle tunnelRoutine;
-    eng::RoutineHandle wheelieRoutine;
-    eng::RoutineHandle shiftRoutine;
-    float tunnelFactor = 1;
+    std::string gaugeText;
+    float wheeliePrepTime = 0;
+    float shiftTimer = 0;
+    motor::TunnelFade tunnelFade;
     float initialFarClip = 200;
     int throttleState = 0;
     bool lastGasAnim = false;
     bool lastBrakeAnim = false;
-    bool statsApplied = false;
-    bool listening = false;
+    bool firstEnableDone = false;
+    int lastGaugeSpeed = -1;
+    // The blink in progress: seconds since it began, and switches made (-1 when none runs).
+    float blinkTime = 0;
+    int blinkSwitches = -1;
 };

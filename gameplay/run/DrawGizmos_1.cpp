@@ -3,9 +3,9 @@
 #include "engine/scene/GameObject.h"
 
 eng::Vec3 DrawGizmos_1::RayStart() const {
-    return {};
+    return transform().position();
 }
 
 eng::Vec3 DrawGizmos_1::RayEnd() const {
-    return {};
+    return transform().position() + transform().forward() * lineLength;
 }

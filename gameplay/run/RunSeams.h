@@ -47,7 +47,8 @@ public:
 };
 
 // The obstacle director (roadblocks, traps and the scanning plane). The factory makes it on the
-// run's "ObsCtrl" object when rc_block[0] or rc_plane[0] is 1; with no factory bound there is none.
+// run's "ObsCtrl" object when rc_block[0] or rc_plane[0] is 1, owned by that object (a component
+// of it); with no factory bound there is none.
 class IObstacleDirector {
 public:
     virtual ~IObstacleDirector() = default;

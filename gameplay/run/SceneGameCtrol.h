@@ -5,7 +5,9 @@
 // results, records, settlement screens) and dresses it (sun, fog, sky spin, road bend, speed
 // lines). Run values go to the HUD over the event bus.
 
+#include "core/BaseUI.h"
 #include "core/ComponentSingleton.h"
+#include "data/GameTotal_SO.h"
 #include "data/Weathers_SO.h"
 #include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
@@ -33,6 +35,18 @@ class WorldBend;
 class MotorMover;
 class IObstacleDirector;
 enum class TrafficKind;
+
+// What one physics step reads of the rider.
+struct BikeSample {
+    bool present = false;
+    float speedKmh = 0;
+    float maxSpeedKmh = 0;
+    float x = 0;
+    float z = 0;
+    bool wheeling = false;
+    bool opposite = false;
+    bool gas = false;
+};
 
 class SceneGameCtrol : public ComponentSingleton<SceneGameCtrol> {
 public:
@@ -103,7 +117,7 @@ public:
     void SetAmbientScale(float f);
     void SetSunColorScale(float f);
     const Weather& CurrentWeather() const { return weather; }
-    bool HasObstacleDirector() const { return obstacleDirector != nullptr; }
+    bool HasObstacleDirector() const { return Director() != nullptr; }
     float GetNextObstacleZ() const;
     void Cleanup();
     void ShowTimeTrialGuideOnce();
@@ -145,6 +159,11 @@ public:
     AutoDriveToggle& autoDriveToggle() { return autoDrive; }
 
     void TryBeginRun();
+    // The step loop and the overtake over a given rider sample (FixedUpdate and OnOvertake read
+    // the motorbike).
+    void StepWith(const BikeSample& bike, float dt);
+    void OvertakeWith(bool carLeftOfBike, const BikeSample& bike);
+    BikeSample ReadBike() const;
 
     void Awake() override;
     void OnEnable() override;
@@ -154,14 +173,34 @@ public:
     void FixedUpdate() override;
 
 private:
+    // The calls into the motorbike, traffic and road (kept in one file).
+    IObstacleDirector* Director() const;
+    void BindPlayer(eng::GameObject& bike);
+    bool HasBike() const;
+    void BikeRevive(bool keepSpeed);
+    void BikeSetEngineSound(bool on);
+    void BikeStartBlink();
+    void BikeStopMove();
+    void TrafficSelectRoadType();
+    void TrafficInit(std::function<void()> done);
+    void TrafficStop();
+    // The traffic's lane layout; false when there is no traffic manager.
+    bool TrafficLayout(TrafficSegment& out) const;
+    void RoadLoad(std::function<void()> done);
+    void RoadBindBike();
+    void RoadRelease();
+
     eng::Routine RunStartRoutine();
     eng::Routine SpawnPlayer();
     eng::Routine BendRoadRoutine();
     eng::Routine ResumeCountdown(bool guide);
-    void StepLoop(float dt);
     void StepBend(float dt);
-    void MissionStep(float dt);
-    void ComboUpkeep(float speed, bool fast, float dt);
+    void MissionStep(float dt, const BikeSample& bike);
+    void ComboUpkeep(float speed, float dt);
+    void OpenSettlement(const std::string& name, UIArgs args);
+    // Opens a screen by name on the Top layer.
+    void OpenScreen(const std::string& name, UIArgs args, std::function<void(BaseUI&)> onOpened,
+                    std::function<void()> onFailed);
     void BuildCheckpoints();
     void OnGameReadyCompleted();
 
@@ -179,6 +218,8 @@ private:
     bool runBegun = false;
     bool effectsChosen = false;
     int readyCount = 0;
+    bool bossRunEnded = false;
+    int lastScoreShown = -1;
     float lastHonkTime = -1000;
     float scoreLogTimer = 0;
 
@@ -193,6 +234,7 @@ private:
     eng::Color speedLinesStartColor{1, 1, 1, 1};
 
     eng::Ref<eng::AudioSource> countdownLoop;
+    // Made by the seam's factory; owned by obsCtrl (a component of it, or kept alive by it).
     IObstacleDirector* obstacleDirector = nullptr;
     eng::Ref<eng::GameObject> obsCtrl;
     AutoDriveToggle autoDrive;

@@ -7,11 +7,11 @@
 #include "gameplay/traffic/TrafficKind.h"
 
 #include "engine/math/Math.h"
-#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
 #include <array>
+#include <vector>
 
 namespace eng {
 class AudioSource;
@@ -28,6 +28,9 @@ class AICar : public eng::Component {
 public:
     // The six lights, in the order of their child objects.
     enum LightIndex { BackLeft = 0, BackRight, ShortLeft, ShortRight, SignalLeft, SignalRight, kLightCount };
+    // Headlight flash patterns 0..3 (draws 4..11 flash nothing); each at most six on/off steps.
+    static constexpr int kFlashPatternCount = 4;
+    static constexpr int kFlashMaxSteps = 6;
 
     eng::Ref<eng::MeshRenderer> carMr;
     bool isActive = false;
@@ -75,19 +78,42 @@ public:
     float GetX() const;
     float GetZ() const;
     void StartLaneChange(int lane, float x);
+    // Starts a headlight flash pattern (0..3; others do nothing).
+    void StartFlash(int pattern);
+    bool IsFlashing() const { return flashPattern >= 0; }
+    // Braking strength behind a car `gap` metres ahead.
+    static float BrakeFactorForGap(float gap);
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
     void FixedUpdate() override;
 
 private:
     void OnObsSprint();
-    eng::Routine FlashRoutine(int pattern);
+    bool Halted() const;
+    void ShowLight(int index, bool shown);
+    void ShowGlow(bool shown);
+    // A pooled car stays active with its collider parked far behind and its parts hidden, so a
+    // spawn or recycle adds nothing to the physics world.
+    void ShowParts(bool shown);
+    void ShowHeadFlares(bool shown);
+    void RestoreTimeOfDayLights();
+    void ApplyFlashStep();
+    void StepFlash(float dt);
 
     eng::Ref<eng::AudioSource> source;
     eng::Ref<eng::Transform> shadow;
     eng::Vec3 shadowBase{0, 0, 0};
     float shadowWidth = 1;
+    // The glow's time-of-day state, drawn once (evenings show it on half the cars).
+    bool glowByTime = false;
+    bool glowOn = false;
+    bool partsShown = true;
+    std::vector<eng::Ref<eng::GameObject>> parts;
+    std::vector<eng::Ref<eng::MeshRenderer>> rootRenderers;
+    bool honkClipSet = false;
+    int flashPattern = -1;
+    int flashStep = 0;
+    float flashTimer = 0;
 };

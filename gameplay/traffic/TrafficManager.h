@@ -8,6 +8,7 @@
 
 #include "engine/scene/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -55,5 +56,20 @@ public:
     CarAhead FindCarAhead(int selfIndex, int lane, int targetLane, float frontZ) const;
     void Stop() {}
 
+    // One spawn attempt: a free car of the drawn type into a free lane ahead of the rider.
+    bool SpawnOne();
+    // The drawn pool position's car when it may come up and is free; null otherwise.
+    AICar* GetFreeCar();
+    // The target range from the layout and the rider's top speed.
+    void ComputeCounts(float topSpeedKmh);
+    // Pool positions a time trial with police cars may draw, by the player's escapes (bits 0..31).
+    static uint32_t EscapeSet(int escapes);
+
     void FixedUpdate() override;
+
+private:
+    void ComputeIntervals();
+    void BuildPool();
+    // Counts a same-direction spawn; true when this car is the due lane-changer.
+    bool CountTowardLaneChanger(int redrawMin, int redrawMax);
 };

@@ -293,3 +293,44 @@ TEST_F(UIManagerTest, ToastsCloserThanHalfASecondOfGameTimeAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+// Callers that do not know a screen's class open and close it by name; a missing or broken
+// template reaches the failure callback (once), a good one the open callback with its screen.
+TEST_F(UIManagerTest, ByNameOpensTheNamedScreenOrCallsTheFailurePath) {
+    struct Outcome {
+        int opened = 0;
+        int failed = 0;
+        BaseUI* screen = nullptr;
+    };
+    auto open = [](const std::string& name, Outcome& o) {
+        ui().Open(
+            name, int(UILayer::Top), {std::any(5)},
+            [&o](BaseUI& s) {
+                ++o.opened;
+                o.screen = &s;
+            },
+            [&o] { ++o.failed; });
+    };
+    Outcome good, missing, broken, foldered;
+    open("U_TestPop", good);
+    open("U_Missing", missing);
+    open("U_Broken", broken);
+    open("view2d/U_TestPop", foldered);
+    te.Step(2);
+    EXPECT_EQ(good.opened, 1);
+    EXPECT_EQ(good.failed, 0);
+    ASSERT_NE(dynamic_cast<U_TestPop*>(good.screen), nullptr);
+    EXPECT_EQ(std::any_cast<int>(static_cast<U_TestPop*>(good.screen)->opens.at(0).at(0)), 5);
+    for (const Outcome* o : {&missing, &broken, &foldered}) {
+        EXPECT_EQ(o->opened, 0);
+        EXPECT_EQ(o->failed, 1);
+    }
+    ui().Close("U_TestPop", true);
+    te.StepTime(2);
+    EXPECT_FALSE(ui().IsRegistered("U_TestPop"));
+    ui().Close("U_NeverOpened", true);  // nothing to close: nothing happens
+}
+
+}  // namespace

@@ -49,10 +49,11 @@ Json Tunnel(const Context& ctx, const std::string& name, int location) {
     const TunnelLook look = TunnelLookOf(location);
     const int cuts = int(kTunnelHalf * 2 / kSegment);
     Parts p, glow;
+    // The lining, a little inside the hill's faces.
     for (float side : {-1.0f, 1.0f}) {
         const bool right = side > 0;
-        p.Wall({side * kTunnelWall, 0, 0}, 1.0f, -kTunnelHalf, kTunnelHalf, !right, "#6A6A6E");
-        p.Wall({side * kTunnelWall, 1.0f, 0}, 4.6f, -kTunnelHalf, kTunnelHalf, !right, look.wall);
+        p.Wall({side * (kTunnelWall - 0.05f), 0, 0}, 1.0f, -kTunnelHalf, kTunnelHalf, !right, "#6A6A6E");
+        p.Wall({side * (kTunnelWall - 0.05f), 1.0f, 0}, 4.6f, -kTunnelHalf, kTunnelHalf, !right, look.wall);
         // The haunch from the wall's top to the ceiling, facing down and in.
         p.Ribbon({side * 8.9f, 6.3f, 0}, 3.35f, -kTunnelHalf, kTunnelHalf, right ? 143.0f : -143.0f, look.ceiling, cuts);
         // Lamps along both haunches: 6 m of light every 10 m.
@@ -63,25 +64,32 @@ Json Tunnel(const Context& ctx, const std::string& name, int location) {
         // Walkway kerb.
         p.Box({side * (kTunnelWall - 0.4f), 0.2f, 0}, {0.8f, 0.4f, kTunnelHalf * 2}, "#9A9A9A");
     }
-    p.Ribbon({0, kTunnelCeiling, 0}, 2 * 7.6f, -kTunnelHalf, kTunnelHalf, 180, look.ceiling, cuts);
-    // The hill over it, and a portal at each end.
+    p.Ribbon({0, kTunnelCeiling - 0.05f, 0}, 2 * 7.6f, -kTunnelHalf, kTunnelHalf, 180, look.ceiling, cuts);
+    // The hill it runs through, open only where the road goes: beside the walls, over the
+    // ceiling and a narrower crest, cut every 10 m so the bend curves it.
     for (int k = 0; k < cuts; ++k) {
         float z = -kTunnelHalf + kSegment * (float(k) + 0.5f);
-        p.Box({0, kShellHeight / 2, z}, {kShellHalf * 2, kShellHeight, kSegment}, look.hill);
+        for (float side : {-1.0f, 1.0f})
+            p.Box({side * (kTunnelWall + kShellHalf) / 2, kTunnelCeiling / 2, z}, {kShellHalf - kTunnelWall, kTunnelCeiling, kSegment},
+                  look.hill);
+        p.Box({0, (kTunnelCeiling + kShellHeight) / 2, z}, {kShellHalf * 2, kShellHeight - kTunnelCeiling, kSegment}, look.hill);
+        p.Box({0, kShellHeight + 2, z}, {kShellHalf * 1.3f, 4, kSegment}, look.hillTop);
     }
     Rng r(Hash(name));
-    for (float z = -kTunnelHalf + 40; z < kTunnelHalf - 30; z += 60)
-        p.Cone({r.Float(-20, 20), kShellHeight + 5, z}, r.Float(22, 32), 10, look.hillTop, 6, 4, {0, r.Float(0, 60), 0});
+    for (float z = -kTunnelHalf + 40; z < kTunnelHalf - 30; z += 50)
+        p.Cone({r.Float(-12, 12), kShellHeight + 6, z}, r.Float(14, 20), 8, look.hillTop, 6, 3, {0, r.Float(0, 60), 0});
+    // A portal at each end: a frame round the opening on a retaining wall.
     for (float end : {-1.0f, 1.0f}) {
-        float z = end * (kTunnelHalf + 0.8f);
+        float z = end * (kTunnelHalf + 0.3f);
+        for (float side : {-1.0f, 1.0f}) p.Box({side * (kTunnelWall + 0.6f), kTunnelCeiling / 2, z}, {1.2f, kTunnelCeiling, 0.8f}, look.portal);
+        p.Box({0, kTunnelCeiling + 1.0f, z}, {kTunnelWall * 2 + 2.4f, 2.0f, 0.8f}, look.portal);
+        p.Box({0, kTunnelCeiling + 0.2f, z + end * 0.45f}, {kTunnelWall * 2, 0.4f, 0.1f}, "#E8C040");
+        glow.Box({0, kTunnelCeiling + 1.2f, z + end * 0.45f}, {4, 0.8f, 0.1f}, LampColour(location));
         for (float side : {-1.0f, 1.0f})
-            p.Box({side * (kTunnelWall + kShellHalf + 2) / 2, 8, z}, {kShellHalf + 2 - kTunnelWall, 16, 1.6f}, look.portal);
-        p.Box({0, (kTunnelCeiling + 16) / 2, z}, {kTunnelWall * 2, 16 - kTunnelCeiling, 1.6f}, look.portal);
-        p.Box({0, kTunnelCeiling + 0.4f, z + end * 0.9f}, {kTunnelWall * 2 + 1, 0.8f, 0.3f}, "#E8C040");
-        glow.Box({0, kTunnelCeiling + 1.6f, z + end * 0.9f}, {4, 0.8f, 0.1f}, LampColour(location));
+            p.Box({side * 28, 6, z - end * 0.2f}, {26, 12, 0.6f}, look.portal);
     }
     Json root = Node(name);
-    AddChild(root, RendererNode("Shell", WriteMesh(ctx, name, p), "Lit"));
+    AddChild(root, RendererNode("Shell", WriteMesh(ctx, name, p, kLitShade), "Lit"));
     AddChild(root, RendererNode("Lamps", WriteMesh(ctx, name + "_Lamps", glow), "Unlit"));
     return root;
 }
@@ -111,7 +119,7 @@ Json Train(const Context& ctx, const std::string& name, int location) {
         }
     }
     Json root = Node(name);
-    AddChild(root, RendererNode("Body", WriteMesh(ctx, name, p), "Lit"));
+    AddChild(root, RendererNode("Body", WriteMesh(ctx, name, p, kLitShade), "Lit"));
     AddChild(root, RendererNode("Windows", WriteMesh(ctx, name + "_Windows", glow), "Unlit"));
     return root;
 }
@@ -158,7 +166,7 @@ Json CheckpointGantry(const Context& ctx) {
     WriteJson(ctx.out / "materials/roads/Checkpoint.mat", {{"shader", "Lit"}, {"properties", {{"_Color", "#FFB040"}}}});
     Json root = Node("END");
     AddChild(root, RendererNode("Banner", WriteMesh(ctx, "END_Banner", banner), "materials/roads/Checkpoint"));
-    AddChild(root, RendererNode("Frame", WriteMesh(ctx, "END_Frame", frame), "Lit"));
+    AddChild(root, RendererNode("Frame", WriteMesh(ctx, "END_Frame", frame, kLitShade), "Lit"));
     AddChild(root, RendererNode("Lamps", WriteMesh(ctx, "END_Lamps", glow), "Unlit"));
     return root;
 }
@@ -172,7 +180,8 @@ Json Sky(const Json& weather, int timeOfDay) {
     };
     const std::string name = text("weatherName", "");
     const std::string fog = text("fogColor", "#C8D8E8");
-    const bool wet = weather.value("weatherType", 0) != 0;
+    auto type = weather.find("weatherType");
+    const bool wet = type != weather.end() && type->is_number() && type->get<double>() != 0;
     Json props;
     props["_HorizonColor"] = fog;
     if (timeOfDay == 0) {
@@ -192,7 +201,7 @@ Json Sky(const Json& weather, int timeOfDay) {
         props["_SunSize"] = 0.06f;
         props["_SunGlow"] = wet ? 0.4f : 1.0f;
     } else {
-        props["_TopColor"] = wet ? "#0A0E18" : "#060A1C";
+        props["_TopColor"] = wet ? "#070910" : "#060A1C";
         props["_BottomColor"] = "#0A0C14";
         props["_SunColor"] = name.find("Moon") != std::string::npos ? "#D8E0F0" : "#8090B0";
         props["_CloudColor"] = wet ? "#1E2232" : "#2A3250";
@@ -218,10 +227,10 @@ void Skies(const Context& ctx, bool check) {
         }
         for (const Json& w : *it) {
             auto sky = w.find("skyboxName");
-            if (sky == w.end() || !sky->is_string()) continue;  // a weather without a sky keeps the scene's
-            const std::string name = sky->get<std::string>();
-            if (name.empty() || name.find_first_of("/\\.") != std::string::npos) {
-                std::fprintf(stderr, "models: %s: %s: skyboxName '%s' is not a plain name\n", file, lists[t], name.c_str());
+            if (sky == w.end() || (sky->is_string() && sky->get<std::string>().empty())) continue;  // keeps the scene's sky
+            const std::string name = sky->is_string() ? sky->get<std::string>() : sky->dump();
+            if (!sky->is_string() || name.find_first_of("/\\.") != std::string::npos) {
+                std::fprintf(stderr, "models: %s: %s: skyboxName %s is not a plain name\n", file, lists[t], name.c_str());
                 std::exit(1);
             }
             if (!check && written.insert(name).second) WriteJson(ctx.out / "Skybox" / (name + ".mat"), Sky(w, t));

@@ -90,9 +90,17 @@ const Palette& PaletteOf(int location) {
     return palettes[size_t(std::clamp(location, 0, int(palettes.size()) - 1))];
 }
 
-std::string WriteMesh(const Context& ctx, const std::string& name, const Parts& parts) {
+std::string WriteMesh(const Context& ctx, const std::string& name, const Parts& parts, float shade) {
+    std::vector<Json> list = parts.list;
+    if (shade != 1.0f)
+        for (Json& part : list) {
+            const std::string c = part.value("color", "");
+            if (c.size() != 7 || c[0] != '#') continue;
+            auto channel = [&](int i) { return float(std::stoi(c.substr(size_t(1 + 2 * i), 2), nullptr, 16)) / 255.0f * shade; };
+            part["color"] = Hex(channel(0), channel(1), channel(2));
+        }
     std::string address = "meshes/roads/" + name;
-    WriteJson(ctx.out / (address + ".mesh"), Mesh(parts.list));
+    WriteJson(ctx.out / (address + ".mesh"), Mesh(std::move(list)));
     return address;
 }
 

@@ -81,8 +81,13 @@ struct Palette {
 const std::vector<std::string>& LocationNames();
 const Palette& PaletteOf(int location);
 
-// A mesh description written as a file under meshes/roads/, and its address.
-std::string WriteMesh(const Context& ctx, const std::string& name, const Parts& parts);
+// Lit colours are authored bright and written at this share: under the noon sun plus ambient
+// light a full colour would wash out.
+inline constexpr float kLitShade = 0.72f;
+
+// A mesh description written as a file under meshes/roads/ with every colour scaled by shade,
+// and its address.
+std::string WriteMesh(const Context& ctx, const std::string& name, const Parts& parts, float shade = 1.0f);
 // A renderer node with a mesh address and a material (a shader name or a material address).
 Json RendererNode(const std::string& name, const std::string& mesh, const std::string& material);
 // A static box collider node on a layer.

@@ -68,6 +68,14 @@ void Overpass(Parts& p, float z, const std::string& deck, const std::string& pie
     }
 }
 
+// A direction sign on two posts beside the road, facing the rider.
+void RoadSign(Parts& p, float side, float z, const std::string& board) {
+    const float x = side * 11.5f;
+    for (float dx : {-1.2f, 1.2f}) p.Box({x + dx, 2.2f, z}, {0.15f, 4.4f, 0.15f}, "#7A8088");
+    p.Box({x, 4.2f, z - 0.1f}, {3.6f, 2.0f, 0.1f}, board);
+    for (float y : {4.7f, 4.2f, 3.7f}) p.Box({x - 0.2f, y, z - 0.17f}, {y > 4.5f ? 2.6f : 2.0f, 0.22f, 0.03f}, "#F4F4F4");
+}
+
 std::vector<float> Spread(Rng& r, int count, float z0, float z1) {
     std::vector<float> zs;
     for (int i = 0; i < count; ++i) zs.push_back(z0 + (z1 - z0) * (float(i) + r.Float(0.15f, 0.85f)) / float(count));
@@ -224,7 +232,7 @@ void Fern(Parts& p, Rng& r, float x, float z) {
     const std::string g = Pick(r, {"#3E8A2E", "#4E9A36", "#2E7A2A"});
     for (int k = 0; k < 6; ++k) {
         float a = float(k) * 60.0f + r.Float(0, 25), rad = a * kPi / 180.0f;
-        p.Box({x + std::sin(rad) * 1.0f, 0.7f, z + std::cos(rad) * 1.0f}, {0.35f, 0.05f, 2.4f}, g, {-35, a, 0});
+        p.Box({x + std::sin(rad) * 1.5f, 1.0f, z + std::cos(rad) * 1.5f}, {0.5f, 0.06f, 3.4f}, g, {-35, a, 0});
     }
 }
 
@@ -267,12 +275,12 @@ void UnderseaProp(Prop& o, Rng& r, float x, float z) {
     const std::string c = Pick(r, {"#F0607A", "#F0A040", "#A060E0", "#F06040", "#E0E060"});
     if (roll < 0.35f) {  // branching coral
         for (int k = 0; k < 4; ++k) {
-            float a = r.Float(-35, 35), b = r.Float(-35, 35), h = r.Float(1.5f, 3.0f);
+            float a = r.Float(-35, 35), b = r.Float(-35, 35), h = r.Float(2.5f, 4.5f);
             float tx = std::sin(a * kPi / 180) * h / 2, tz = std::sin(b * kPi / 180) * h / 2;
-            o.lit.Cyl({x - tx, h / 2, z + tz}, 0.18f, h, c, 5, {b, 0, a});
-            o.lit.Ball({x - tx * 2, h, z + tz * 2}, 0.3f, c, 2, 5);
+            o.lit.Cyl({x - tx, h / 2, z + tz}, 0.28f, h, c, 5, {b, 0, a});
+            o.lit.Ball({x - tx * 2, h, z + tz * 2}, 0.45f, c, 2, 5);
         }
-    } else if (roll < 0.55f) o.lit.Ball({x, 0.3f, z}, r.Float(0.9f, 1.5f), c, 3, 7);  // brain coral
+    } else if (roll < 0.55f) o.lit.Ball({x, 0.3f, z}, r.Float(1.4f, 2.2f), c, 3, 7);  // brain coral
     else if (roll < 0.85f) {  // kelp
         for (int k = 0; k < 3; ++k) {
             float h = r.Float(4, 8);
@@ -282,6 +290,15 @@ void UnderseaProp(Prop& o, Rng& r, float x, float z) {
     } else {  // a glowing anemone
         o.lit.Cyl({x, 0.4f, z}, 0.5f, 0.8f, "#8A4A8A", 6);
         o.glow.Ball({x, 0.9f, z}, 0.55f, "#60F0E0", 2, 6);
+    }
+    if (r.Chance(0.35f)) {  // a small school of fish over it, swimming along the road
+        const std::string fish = Pick(r, {"#F0A030", "#F0E040", "#60B0F0"});
+        float y = r.Float(3, 7);
+        for (int k = 0; k < 4; ++k) {
+            float fx = x + r.Float(-1.5f, 1.5f), fy = y + r.Float(-0.8f, 0.8f), fz = z + r.Float(-2, 2);
+            o.lit.Cone({fx, fy, fz}, 0.22f, 0.8f, fish, 4, 0, {90, 0, 0});
+            o.lit.Cone({fx, fy, fz - 0.5f}, 0.2f, 0.3f, fish, 3, 0, {-90, 0, 0});
+        }
     }
 }
 
@@ -304,7 +321,7 @@ void ScatterProps(int location, int perSide, Rng& r, Scenery& out, float nearX =
     Scatter scatter = ScatterOf(location);
     for (float side : {-1.0f, 1.0f}) {
         if (onlySide != 0 && side != onlySide) continue;
-        for (float z : Spread(r, perSide, -kHalfLength + 4, kHalfLength - 4)) {
+        for (float z : Spread(r, perSide, -kHalfLength + 8, kHalfLength - 8)) {
             if (onLandOnly && std::abs(z) < kBridgeHalf + 3) continue;
             Prop p;
             scatter(p, r, side * r.Float(nearX, farX), z);
@@ -317,46 +334,60 @@ void ScatterProps(int location, int perSide, Rng& r, Scenery& out, float nearX =
 
 void Backdrop(int location, Rng& r, Parts& p) {
     const Palette& c = PaletteOf(location);
+    // Two shapes a side, one in each half of the piece, each wholly inside the piece's length.
+    constexpr float kMaxRadius = 24;
     for (float side : {-1.0f, 1.0f}) {
-        for (float z : Spread(r, 2, -kHalfLength + 12, kHalfLength - 12)) {
+        for (int half = 0; half < 2; ++half) {
             float x = side * r.Float(75, 115);
+            auto at = [&](float radius) {
+                radius = std::min(radius, kMaxRadius);
+                return half == 0 ? r.Float(-kHalfLength + radius, -radius * 0.3f) : r.Float(radius * 0.3f, kHalfLength - radius);
+            };
             switch (location) {
             case kDesert: {
-                float rad = r.Float(14, 22), h = r.Float(14, 26);
+                float rad = r.Float(14, 22), h = r.Float(14, 26), z = at(rad);
                 p.Cone({x, h / 2, z}, rad, h, "#C0683E", 7, rad * 0.82f, {0, r.Float(0, 60), 0});
                 p.Cone({x, h + 0.8f, z}, rad * 0.84f, 1.6f, "#A85434", 7, rad * 0.78f);
                 break;
             }
             case kCity: {
-                float h = r.Float(45, 85);
-                p.Box({x, h / 2, z}, {r.Float(14, 20), h, r.Float(14, 20)}, Pick(r, {"#7A8A9C", "#8A94A0", "#6A7484"}));
+                float h = r.Float(45, 85), wx = r.Float(14, 20), wz = r.Float(14, 20);
+                p.Box({x, h / 2, at(wz / 2)}, {wx, h, wz}, Pick(r, {"#7A8A9C", "#8A94A0", "#6A7484"}));
                 break;
             }
             case kWinter: {
-                float h = r.Float(40, 60);
-                p.Cone({x, h / 2, z}, h * 0.7f, h, "#7A8494", 6, 0, {0, r.Float(0, 60), 0});
-                p.Cone({x, h * 0.84f, z}, h * 0.7f * 0.33f, h * 0.33f, "#F4F8FC", 6, 0);
+                float h = r.Float(40, 60), rad = std::min(h * 0.6f, kMaxRadius), z = at(rad);
+                p.Cone({x, h / 2, z}, rad, h, "#7A8494", 6, 0, {0, r.Float(0, 60), 0});
+                p.Cone({x, h * 0.84f, z}, rad * 0.33f, h * 0.33f, "#F4F8FC", 6, 0);
                 break;
             }
-            case kBeach:
+            case kBeach: {
                 if (side > 0) break;  // the sea
-                p.Cone({x, 5, z}, r.Float(25, 35), 10, "#D8C48A", 7, 0);
+                float rad = r.Float(18, 24);
+                p.Cone({x, 5, at(rad)}, rad, 10, "#D8C48A", 7, 0);
                 break;
-            case kFactory:
+            }
+            case kFactory: {
+                float z = at(9);
                 Chimney(p, x, z, r.Float(30, 45), 2.5f);
                 p.Cone({x + side * 20, 9, z}, 9, 18, "#A8A8A4", 10, 6.5f);  // a cooling tower
                 break;
+            }
             case kJurassic: {
-                float h = r.Float(25, 40);
-                p.Cone({x, h / 2, z}, h, h, "#4A6A34", 7, h * 0.12f, {0, r.Float(0, 60), 0});
+                float h = r.Float(25, 40), rad = std::min(h, kMaxRadius);
+                p.Cone({x, h / 2, at(rad)}, rad, h, "#4A6A34", 7, rad * 0.12f, {0, r.Float(0, 60), 0});
                 break;
             }
-            case kUndersea:
-                p.Cone({x, 8, z}, r.Float(20, 30), 16, "#2A4A66", 6, 3, {0, r.Float(0, 60), 0});
+            case kUndersea: {
+                float rad = r.Float(18, 24);
+                p.Cone({x, 8, at(rad)}, rad, 16, "#2A4A66", 6, 3, {0, r.Float(0, 60), 0});
                 break;
-            default:
-                p.Cone({x, 7, z}, r.Float(25, 38), r.Float(10, 18), c.groundFar, 7, 0, {0, r.Float(0, 60), 0});
+            }
+            default: {
+                float rad = r.Float(18, 24);
+                p.Cone({x, 7, at(rad)}, rad, r.Float(10, 18), c.groundFar, 7, 0, {0, r.Float(0, 60), 0});
                 break;
+            }
             }
         }
     }
@@ -384,6 +415,8 @@ void Gateway(int location, Rng& r, Scenery& s) {
     case kCity:
         Overpass(p, -10, "#8E9098", "#6E7078");
         Overpass(p, 20, "#8E9098", "#6E7078");
+        // A zebra crossing under the first bridge.
+        for (float x = -6.3f; x < 6.5f; x += 1.4f) p.Plane({x, 0.016f, -30}, 0.7f, 4.0f, "#F2F2F2");
         break;
     case kDesert:  // a canyon cut: rock walls close beside the road
         for (float side : {-1.0f, 1.0f})
@@ -452,8 +485,10 @@ void Village(int location, Rng& r, Scenery& s, float side) {
             break;
         case kJurassic:  // a camp of huts behind a fence
             House(o.lit, x, z, 4, 4, 3, "#8A7A5A", "#6A8A3A");
-            o.lit.Box({side * 13.5f, 1.5f, z}, {0.2f, 3.0f, 20}, "#6A6A6A");
-            o.glow.Box({side * 13.5f, 3.0f, z}, {0.25f, 0.1f, 20}, "#F0E060");
+            // An electric fence between the camp and the road: posts, wires and warning lamps.
+            for (float dz = -7; dz <= 7; dz += 3.5f) o.lit.Box({side * 13.5f, 1.6f, z + dz}, {0.25f, 3.2f, 0.25f}, "#5A5A5A");
+            for (float y : {1.0f, 2.0f, 3.0f}) o.lit.Box({side * 13.5f, y, z}, {0.05f, 0.05f, 14}, "#9A9A9A");
+            for (float dz : {-7.0f, 7.0f}) o.glow.Box({side * 13.5f, 3.35f, z + dz}, {0.3f, 0.2f, 0.3f}, "#F0E060");
             break;
         case kUndersea: {  // habitat domes with lit portholes
             float rad = r.Float(3, 5);
@@ -581,6 +616,11 @@ void DressPiece(int location, int kind, Rng& r, Scenery& out) {
         ScatterProps(location, 10, r, out);
         break;
     }
+    if (location == kHighway && (kind == 1 || kind == 5 || kind == kEnd)) RoadSign(out.structure, 1, kind == kEnd ? -40 : 30, "#2E7A4A");
+    // Reflectors on every other rail post: white on the right, amber on the left.
+    for (float z = -kHalfLength + 10; z < kHalfLength; z += 20)
+        for (float side : {-1.0f, 1.0f})
+            out.glow.Box({side * (kRailX - 0.07f), 0.68f, z}, {0.04f, 0.14f, 0.12f}, side > 0 ? "#E8E8E0" : "#F0A830");
     // Lamps: every piece of the city, and the sixth piece of every location.
     if (location == kCity || kind == 6) {
         const std::string post = location == kJurassic ? "#5A4430" : "#5A5E66";

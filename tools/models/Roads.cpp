@@ -103,7 +103,7 @@ void WritePiece(const Context& ctx, const std::string& name, const PieceName& pi
     Scenery scenery;
     DressPiece(piece.location, piece.kind, rng, scenery);
     road.Append(scenery.structure);
-    const std::string roadMesh = WriteMesh(ctx, name + "_Road", road);
+    const std::string roadMesh = WriteMesh(ctx, name + "_Road", road, kLitShade);
     const std::string glassMesh = scenery.glass.empty() ? "" : WriteMesh(ctx, name + "_Glass", scenery.glass);
 
     for (bool low : {false, true}) {
@@ -118,10 +118,11 @@ void WritePiece(const Context& ctx, const std::string& name, const PieceName& pi
         lamps.Append(scenery.glow);
         Json root = Node(pieceName);
         AddChild(root, RendererNode("Road", roadMesh, "Lit"));
-        if (!props.empty()) AddChild(root, RendererNode("Props", WriteMesh(ctx, pieceName + "_Props", props), "Lit"));
+        if (!props.empty()) AddChild(root, RendererNode("Props", WriteMesh(ctx, pieceName + "_Props", props, kLitShade), "Lit"));
         if (!lamps.empty()) AddChild(root, RendererNode("Lamps", WriteMesh(ctx, pieceName + "_Lamps", lamps), "Unlit"));
         if (!glassMesh.empty()) AddChild(root, RendererNode("Glass", glassMesh, "materials/roads/Glass"));
-        AddChild(root, ColliderNode("Ground", 0, {0, -0.5f, 0}, {kVergeHalf * 2, 1.0f, kPieceLength}));
+        // Wider than the road, so what a crash throws over the rails lands.
+        AddChild(root, ColliderNode("Ground", 0, {0, -0.5f, 0}, {80.0f, 1.0f, kPieceLength}));
         AddChild(root, ColliderNode("RailLeft", 11, {-kRailX, 0.5f, 0}, {0.3f, 1.0f, kPieceLength}));
         AddChild(root, ColliderNode("RailRight", 11, {kRailX, 0.5f, 0}, {0.3f, 1.0f, kPieceLength}));
         WriteJson(ctx.out / "prefabs" / (pieceName + ".json"), root);
@@ -143,9 +144,12 @@ void WriteRoads(const Context& ctx) {
     // Check every name before writing anything.
     std::map<std::string, PieceName> pieces;
     std::set<std::string> tunnels, trains;
-    auto text = [](const Json& row, const char* key) {
+    size_t rowIndex = 0;
+    auto text = [&](const Json& row, const char* key) {
         auto it = row.find(key);
-        return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+        if (it == row.end() || it->is_null()) return std::string();
+        if (!it->is_string()) Fail("row " + std::to_string(rowIndex) + ", " + key + ": expected a name");
+        return it->get<std::string>();
     };
     auto piece = [&](const std::string& name, size_t row, const char* key) {
         if (name.empty()) return;
@@ -155,11 +159,14 @@ void WriteRoads(const Context& ctx) {
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         const Json& row = rows[i];
+        rowIndex = i;
         if (!row.is_object()) Fail("row " + std::to_string(i) + ": expected an object");
         piece(text(row, "startRoadPart"), i, "startRoadPart");
         piece(text(row, "endRoadPartStr"), i, "endRoadPartStr");
-        if (auto it = row.find("innerRoadsStr"); it != row.end() && it->is_array())
-            for (const Json& inner : *it) piece(inner.is_string() ? inner.get<std::string>() : "?", i, "innerRoadsStr");
+        if (auto it = row.find("innerRoadsStr"); it != row.end()) {
+            if (!it->is_array()) Fail("row " + std::to_string(i) + ", innerRoadsStr: expected a list of names");
+            for (const Json& inner : *it) piece(inner.is_string() ? inner.get<std::string>() : inner.dump(), i, "innerRoadsStr");
+        }
         if (std::string t = text(row, "tunnelObj"); !t.empty()) tunnels.insert(t);
         if (std::string t = text(row, "trainObj"); !t.empty()) trains.insert(t);
     }

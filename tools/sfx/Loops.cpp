@@ -64,6 +64,70 @@ Signal Engine(int sr) {
     return out;
 }
 
+// The bikes' own engines, voiced for playback pitch 0.65 to 0.9: one firing cycle (two turns of
+// the crank) holds one pulse per cylinder at its crank angle. Cycle rates are whole multiples of
+// 0.5 Hz and the per-cycle jitter table repeats each loop, so the loop is exact before its seam.
+struct EngineVoice {
+    double cycleHz;                  // firing cycles per second at pitch 1
+    std::vector<double> firingAt;    // pulse positions within the cycle, 0 to 1
+    std::vector<double> firingGain;  // per pulse
+    double pulseSeconds;             // length of one combustion pulse
+    double pipeHz[3];                // exhaust resonances
+    double pipeGain[3];
+    double bodyGain;                 // weight of the cycle's harmonics (the felt thump)
+    double roar;                     // intake noise
+    double top;                      // final low-pass
+    uint64_t seed;
+};
+
+Signal EngineLoop(const EngineVoice& v, int sr) {
+    const double seconds = kEngineWarm + kEngineLoop + kEngineFade;
+    const int cyclesPerLoop = static_cast<int>(std::lround(v.cycleHz * kEngineLoop));
+    Noise noise(v.seed);
+    std::vector<double> jitter(static_cast<size_t>(cyclesPerLoop));
+    for (double& j : jitter) j = noise.Uniform(0.88, 1.0);
+
+    Signal out(SampleCount(seconds, sr), 0.0f);
+    Biquad pipe[3], intake, rumble;
+    for (int k = 0; k < 3; ++k) pipe[k].BandPass(v.pipeHz[k], 2.5 + k, sr);
+    intake.LowPass(450, 0.7071, sr);
+    rumble.LowPass(v.cycleHz * 3, 0.9, sr);
+    const size_t pulses = v.firingAt.size();
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / sr;
+        const double cycles = t * v.cycleHz;
+        const double whole = std::floor(cycles);
+        const double within = cycles - whole;
+        const double amp = jitter[static_cast<size_t>(static_cast<int64_t>(whole) % cyclesPerLoop)];
+        double pulse = 0;
+        for (size_t p = 0; p < pulses; ++p) {
+            double since = (within - v.firingAt[p]) / v.cycleHz;
+            if (since < 0) since += 1.0 / v.cycleHz;
+            if (since < v.pulseSeconds) pulse += v.firingGain[p] * amp * std::sin(kPi * since / v.pulseSeconds);
+        }
+        const float pf = static_cast<float>(pulse);
+        double exhaust = 0;
+        for (int k = 0; k < 3; ++k) exhaust += v.pipeGain[k] * pipe[k].Process(pf);
+        // The cycle's harmonics up to the firing order carry the beat of the engine.
+        double body = 0;
+        for (size_t h = 1; h <= pulses * 2; ++h)
+            body += std::sin(2 * kPi * v.cycleHz * static_cast<double>(h) * t + 0.7 * static_cast<double>(h)) / static_cast<double>(h);
+        const double thump = rumble.Process(pf);
+        out[i] = SoftClip(static_cast<float>(v.bodyGain * body + exhaust + 1.6 * thump + v.roar * intake.Process(noise.Pink())));
+    }
+    LowPass(out, v.top, sr);
+    return out;
+}
+
+// Single: a slow, heavy thump per cycle.
+const EngineVoice kSingle{70, {0.0}, {1.0}, 0.0045, {180, 520, 1300}, {2.6, 1.2, 0.4}, 0.35, 0.1, 3500, 211};
+// Parallel twin, 360 degrees: two even pulses, a busier beat.
+const EngineVoice kTwin{55, {0.0, 0.5}, {1.0, 0.9}, 0.0032, {260, 700, 1700}, {2.3, 1.3, 0.5}, 0.4, 0.1, 4500, 223};
+// Inline four at high revs: four even pulses, a smooth howl.
+const EngineVoice kFour{48, {0.0, 0.25, 0.5, 0.75}, {1.0, 0.84, 0.95, 0.8}, 0.0014, {440, 1100, 2400}, {2.1, 1.4, 0.6}, 0.5, 0.12, 6000, 229};
+// 45 degree V-twin: two pulses 405 and 315 degrees apart, the loping beat.
+const EngineVoice kVTwin{40, {0.0, 0.5625}, {1.0, 0.92}, 0.005, {150, 430, 1100}, {2.8, 1.3, 0.45}, 0.4, 0.08, 3200, 233};
+
 // A horn held down: a steady reed chord (whole-hertz pitches fit a one-second loop).
 Signal HeldHorn(const std::vector<double>& hz, double brightness, int sr) {
     return Horn(hz, 1.6, sr, brightness, 0.01, 0.001);
@@ -127,6 +191,10 @@ Signal Helicopter(int sr) {
 std::vector<Recipe> LoopRecipes() {
     std::vector<Recipe> r;
     r.push_back(Loop("engine", 22050, kEngineLoop, kEngineWarm, kEngineFade, Engine));
+    const std::pair<const char*, const EngineVoice*> engines[] = {
+        {"engine_single", &kSingle}, {"engine_twin", &kTwin}, {"engine_four", &kFour}, {"engine_vtwin", &kVTwin}};
+    for (const auto& [name, voice] : engines)
+        r.push_back(Loop(name, 22050, kEngineLoop, kEngineWarm, kEngineFade, [voice](int sr) { return EngineLoop(*voice, sr); }));
     r.push_back(Loop("moto honking", 44100, 1.0, 0.3, 0.02, [](int sr) { return HeldHorn({420, 520}, 1.1, sr); }));
     r.push_back(Loop("cars honking_4", 44100, 1.0, 0.3, 0.02, [](int sr) { return HeldHorn({349, 440}, 0.95, sr); }));
     r.push_back(Loop("siren", 22050, kSirenLoop, 3.0, 0.05, Siren));
