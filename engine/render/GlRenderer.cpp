@@ -220,19 +220,16 @@ void GlRenderer::FillFrameBlock(const Camera& camera, const Mat4& view, const Ma
         f.sunColor = sun->color().ToVec4() * sun->intensity();
     }
 
-    // The spot and point lights nearest to reaching the camera.
-    struct Candidate {
-        Light* light;
-        float score;
-    };
-    std::vector<Candidate> spots;
+    // The spot and point lights nearest to reaching the camera (the list is kept between frames).
+    std::vector<LightCandidate>& spots = lightCandidates;
+    spots.clear();
     uint32_t mask = camera.cullingMask();
     for (Light* l : RenderWorld::Get().lights.Items()) {
         if (l->type() == LightType::Directional || l->intensity() <= 0) continue;
         if (!((mask >> (l->gameObject().layer() & 31)) & 1u)) continue;
         spots.push_back({l, glm::distance(l->transform().position(), camPos) - l->range()});
     }
-    std::sort(spots.begin(), spots.end(), [](const Candidate& a, const Candidate& b) {
+    std::sort(spots.begin(), spots.end(), [](const LightCandidate& a, const LightCandidate& b) {
         return a.score != b.score ? a.score < b.score : a.light->InstanceId() < b.light->InstanceId();
     });
     int count = std::min(int(spots.size()), FrameBlock::kMaxSpots);
