@@ -13,6 +13,11 @@
 #include "engine/system/Files.h"
 #include "engine/time/WallClock.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -422,6 +427,46 @@ TEST_F(ServerTimeTest, PollRefusesPlainHttpAndReadsItsAddressFromTheSetting) {
     EXPECT_FALSE(poll.IsRunning());
     EXPECT_TRUE(web.sent.empty());
     EXPECT_EQ(engine.logs().Count("refusing to poll"), 1u);
+}
+
+// The real transport against a port nothing listens on: the failure comes back, nothing hangs.
+class RealTransportTest : public CoreFixture {
+protected:
+    static int ClosedPort() {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        socklen_t len = sizeof addr;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        close(fd);
+        return ntohs(addr.sin_port);
+    }
+    const std::string url = "https://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
+};
+
+TEST_F(RealTransportTest, RefusedConnectionTakesTheFailurePaths) {
+    std::optional<std::shared_ptr<eng::Texture>> texture;
+    int texts = 0;
+    M_WebRequest::Instance().GetText(url, [&](const eng::HttpResponse&) { ++texts; });
+    M_WebRequest::Instance().GetTexture(url, [&](std::shared_ptr<eng::Texture> t) { texture = t; });
+    ASSERT_TRUE(engine.StepUntil([&] { return texture.has_value() && engine.logs().Count(M_WebRequest::kFailureLog) == 2; }));
+    EXPECT_EQ(*texture, nullptr);
+    EXPECT_EQ(texts, 0);
+}
+
+TEST_F(RealTransportTest, PollRetriesAfterAFailedConnection) {
+    ServerTimeService& service = ServerTimeService::Instance();
+    service.SetSyncAddress(url);
+    eng::RoutineHandle poll = service.StartSync(*engine.Create("Host")->AddComponent<Host>());
+    ASSERT_TRUE(engine.StepUntil([&] { return engine.logs().Count("ServerTimeService: ") == 1; }));
+    engine.StepTime(0.5f);
+    EXPECT_EQ(engine.logs().Count("ServerTimeService: "), 1u) << "a second between tries";
+    engine.StepTime(0.6f);
+    EXPECT_TRUE(engine.StepUntil([&] { return engine.logs().Count("ServerTimeService: ") == 2; }));
+    EXPECT_TRUE(poll.IsRunning());
+    EXPECT_EQ(service.serverClock.Time_Http(), 0);
 }
 
 }  // namespace
