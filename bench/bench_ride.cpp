@@ -5,7 +5,8 @@
 //   with a pool of 40 cars and their target raised to 40: bike, road, traffic, physics and the
 //   run controller (Update and routines of that frame included).
 // - BM_RideFrame / BM_RideEmptyFrame: a run frame at 1280x720 offscreen (City Night, Highway Noon;
-//   full traffic) beside the empty-frame floor (clear and present) of the same run's renderer.
+//   full traffic; City Night without post-processing) beside the empty-frame floor (clear and
+//   present) of the same run's renderer.
 // - Both count heap allocations per steady frame (spawns, recycles, overtakes, shifts included).
 // - BM_RideSoak: 30 simulated minutes of Endless headless, live heap and object count sampled
 //   at the start and the end of the ride.
@@ -23,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
@@ -247,7 +249,7 @@ RunSetup FrameSetup(int64_t arg) {
     RunSetup s;
     s.mode = GameMode::Endless;
     s.difficulty = DifficultyMode::TwoWay;
-    if (arg == 0) {
+    if (arg == 0 || arg == 2) {
         s.location = Location::City;
         s.timeOfDay = TimeOfDay::Night;
     } else {
@@ -273,6 +275,8 @@ void BM_RideFrame(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 1500; ++i) GlFrame(rig);  // full traffic
+    // Arg 2: City Night again without the post-processing passes (bloom, colour temperature).
+    if (state.range(0) == 2) eng::QualitySettings::SetPostProcessing(false);
     const long before = bench::Allocations();
     bench_ride_steady = 1;
     for (auto _ : state) GlFrame(rig);
@@ -283,9 +287,10 @@ void BM_RideFrame(benchmark::State& state) {
     state.counters["drawCalls"] = s.drawCalls;
     state.counters["triangles"] = s.triangles;
     state.counters["cars_active"] = RideRig::ActiveCars();
-    state.SetLabel(state.range(0) == 0 ? "City Night" : "Highway Noon");
+    eng::QualitySettings::SetPostProcessing(true);
+    state.SetLabel(state.range(0) == 0 ? "City Night" : state.range(0) == 1 ? "Highway Noon" : "City Night, no post");
 }
-BENCHMARK(BM_RideFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_RideFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // The same run's renderer with every renderer, light and particle system off: clear and present.
 void BM_RideEmptyFrame(benchmark::State& state) {

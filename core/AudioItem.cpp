@@ -23,16 +23,27 @@ void AudioItem::SetClip(std::shared_ptr<eng::AudioClip> clip, float volume, bool
 }
 
 void AudioItem::Play(std::shared_ptr<eng::AudioClip> clip, float volume, bool loop, std::function<void()> onEnd) {
-    endWatch.Stop();
+    watching = false;
+    endCallback = nullptr;
     SetClip(std::move(clip), volume, loop);
     eng::AudioSource* s = audioSource.Get();
     if (!s) return;
     s->Play();
-    if (!loop) endWatch = StartRoutine(RecycleWhenDone(std::move(onEnd)));
+    if (!loop) {
+        endCallback = std::move(onEnd);
+        watching = true;
+    }
 }
 
-eng::Routine AudioItem::RecycleWhenDone(std::function<void()> onEnd) {
-    co_await eng::WaitWhile([source = audioSource] { return source && source->isPlaying(); });
+// A one-shot is watched here rather than by a routine, so a sound played each overtake costs no
+// allocation.
+void AudioItem::LateUpdate() {
+    if (!watching) return;
+    const eng::AudioSource* s = audioSource.Get();
+    if (s && s->isPlaying()) return;
+    watching = false;
+    std::function<void()> onEnd = std::move(endCallback);
+    endCallback = nullptr;
     // Back in the queue first, so onEnd may take this very player again.
     if (AudioManager::HasInstance()) AudioManager::Instance().Recycle(*this);
     if (onEnd) onEnd();
@@ -60,7 +71,8 @@ void AudioItem::SetMute(bool muted) {
 }
 
 void AudioItem::StopAndRecycle() {
-    endWatch.Stop();
+    watching = false;
+    endCallback = nullptr;
     if (eng::AudioSource* s = audioSource.Get()) s->Stop();
     if (AudioManager::HasInstance()) AudioManager::Instance().Recycle(*this);
 }

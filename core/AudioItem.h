@@ -2,7 +2,6 @@
 // One pooled sound player of AudioManager: an object "_audioItem" with its own audio source.
 // A one-shot play goes back to the manager's free queue by itself when the clip has ended.
 
-#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -17,6 +16,7 @@ class AudioSource;
 class AudioItem : public eng::Component {
 public:
     void Awake() override;
+    void LateUpdate() override;
 
     // Starts the clip; without loop, once it has ended the player returns to the free queue and
     // then onEnd runs.
@@ -34,8 +34,8 @@ public:
     eng::AudioSource* source() const;
 
 private:
-    eng::Routine RecycleWhenDone(std::function<void()> onEnd);
-
     eng::Ref<eng::AudioSource> audioSource;
-    eng::RoutineHandle endWatch;
+    // A one-shot is playing: it goes back to the queue once its source stops.
+    bool watching = false;
+    std::function<void()> endCallback;
 };

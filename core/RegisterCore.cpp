@@ -1,6 +1,7 @@
 #include "core/RegisterCore.h"
 
 #include "core/Analysis.h"
+#include "core/M_WebRequest.h"
 #include "core/ObjectsPool.h"
 #include "core/PooledObject.h"
 #include "core/ScaleSelf.h"
@@ -23,4 +24,5 @@ void RegisterCore(eng::ComponentRegistry& registry) {
         .Field("loopType", &ScaleSelf::loopType)
         .Field("ease", &ScaleSelf::ease)
         .Field("autoPlay", &ScaleSelf::autoPlay);
+    registry.Register<M_WebRequest>("M_WebRequest");
 }

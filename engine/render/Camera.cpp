@@ -72,20 +72,35 @@ void Camera::ScreenPointToRay(const Vec2& screen, Vec3& origin, Vec3& direction)
     direction = glm::normalize(Vec3(farP) / farP.w - origin);
 }
 
+namespace {
+// Depth order, then creation order: a total order, so the sort needs no stable buffer.
+bool DrawsBefore(const Camera* a, const Camera* b) {
+    if (a->depth() != b->depth()) return a->depth() < b->depth();
+    return a->InstanceId() < b->InstanceId();
+}
+}  // namespace
+
 std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> all = RenderWorld::Get().cameras.Items();
-    std::stable_sort(all.begin(), all.end(), [](const Camera* a, const Camera* b) {
-        if (a->order != b->order) return a->order < b->order;
-        return a->InstanceId() < b->InstanceId();
-    });
+    std::vector<Camera*> all;
+    AllCameras(all);
     return all;
 }
 
+void Camera::AllCameras(std::vector<Camera*>& out) {
+    const std::vector<Camera*>& items = RenderWorld::Get().cameras.Items();
+    out.assign(items.begin(), items.end());
+    std::sort(out.begin(), out.end(), DrawsBefore);
+}
+
 Camera* Camera::main() {
-    std::vector<Camera*> all = AllCameras();
-    for (Camera* c : all)
-        if (c->gameObject().CompareTag("MainCamera")) return c;
-    return all.empty() ? nullptr : all.front();
+    // The first tagged camera in draw order, else the first camera; without building a list.
+    Camera* tagged = nullptr;
+    Camera* first = nullptr;
+    for (Camera* c : RenderWorld::Get().cameras.Items()) {
+        if (!first || DrawsBefore(c, first)) first = c;
+        if (c->gameObject().CompareTag("MainCamera") && (!tagged || DrawsBefore(c, tagged))) tagged = c;
+    }
+    return tagged ? tagged : first;
 }
 
 }  // namespace eng

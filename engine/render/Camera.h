@@ -58,6 +58,8 @@ public:
     static Camera* main();
     // Enabled cameras by depth.
     static std::vector<Camera*> AllCameras();
+    // The same into a list the caller keeps (a frame's walk without an allocation).
+    static void AllCameras(std::vector<Camera*>& out);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -178,7 +178,8 @@ void GlRenderer::RenderFrame(int width, int height) {
     balance = Vec4(1.0f + 0.25f * t, 1.0f + 0.03f * t, 1.0f - 0.25f * t, 1.0f);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    std::vector<Camera*> cameras = Camera::AllCameras();
+    std::vector<Camera*>& cameras = cameraList;
+    Camera::AllCameras(cameras);
     if (cameras.empty()) {
         glViewport(0, 0, lastWidth, lastHeight);
         glClearColor(0, 0, 0, 1);
@@ -219,19 +220,16 @@ void GlRenderer::FillFrameBlock(const Camera& camera, const Mat4& view, const Ma
         f.sunColor = sun->color().ToVec4() * sun->intensity();
     }
 
-    // The spot and point lights nearest to reaching the camera.
-    struct Candidate {
-        Light* light;
-        float score;
-    };
-    std::vector<Candidate> spots;
+    // The spot and point lights nearest to reaching the camera (the list is kept between frames).
+    std::vector<LightCandidate>& spots = lightCandidates;
+    spots.clear();
     uint32_t mask = camera.cullingMask();
     for (Light* l : RenderWorld::Get().lights.Items()) {
         if (l->type() == LightType::Directional || l->intensity() <= 0) continue;
         if (!((mask >> (l->gameObject().layer() & 31)) & 1u)) continue;
         spots.push_back({l, glm::distance(l->transform().position(), camPos) - l->range()});
     }
-    std::sort(spots.begin(), spots.end(), [](const Candidate& a, const Candidate& b) {
+    std::sort(spots.begin(), spots.end(), [](const LightCandidate& a, const LightCandidate& b) {
         return a.score != b.score ? a.score < b.score : a.light->InstanceId() < b.light->InstanceId();
     });
     int count = std::min(int(spots.size()), FrameBlock::kMaxSpots);
@@ -447,9 +445,12 @@ void GlRenderer::DrawItems(std::vector<DrawItem>& items, bool frontToBack) {
     }
     // Near batches first, so the depth test spares the pixels they cover from the far ones.
     if (frontToBack)
-        std::stable_sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
+        // Ties keep the item order, so no stable sort (and its buffer) is needed.
+        std::sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
             int qa = items[a.first].queue, qb = items[b.first].queue;
-            return qa != qb ? qa < qb : a.nearest < b.nearest;
+            if (qa != qb) return qa < qb;
+            if (a.nearest != b.nearest) return a.nearest < b.nearest;
+            return a.first < b.first;
         });
     stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - prepStart).count();
     Upload(instanceVbo, instances.data(), instances.size() * sizeof(InstanceData));

@@ -17,6 +17,7 @@
 namespace eng {
 
 class Camera;
+class Light;
 class Material;
 class Mesh;
 class MaterialProperties;
@@ -109,6 +110,12 @@ private:
     std::vector<DrawItem> opaque, transparent;
     std::vector<InstanceData> instances;
     std::vector<Batch> batches;
+    std::vector<Camera*> cameraList;  // this frame's cameras in draw order, kept between frames
+    struct LightCandidate {
+        Light* light;
+        float score;
+    };
+    std::vector<LightCandidate> lightCandidates;  // this pass's spot and point lights
     std::vector<ParticleVertex> particleVerts;
     std::vector<FlareVertex> flareVerts;
     Vec3 camRight{1, 0, 0}, camUp{0, 1, 0}, camForward{0, 0, 1};

@@ -256,7 +256,9 @@ void Image::Radial(VertexHelper& vh, const Rect& r, const Rect& uv, Color32 c, V
         if (off > 1e-4f && off < sweepDeg - 1e-4f) offsets[n++] = off;
     }
     offsets[n++] = sweepDeg;
-    std::sort(offsets, offsets + n);
+    // At most six: an insertion sort (std::sort's unrolled paths trip GCC's bounds warning here).
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && offsets[j] < offsets[j - 1]; --j) std::swap(offsets[j], offsets[j - 1]);
 
     auto vert = [&](Vec2 p) { vh.AddVert({p.x, p.y, 0}, c, Map(r, uv, p)); };
     int centreIndex = vh.currentVertCount();

@@ -81,6 +81,9 @@ const TerrainLotExcelItem* FindRow(const TerrainLotExcelData& table, int id) {
 void M_G_Road::Awake() { RegisterInstance(); }
 
 void M_G_Road::OnEnable() {
+    // Only the first time: switching the road off and on mid-run keeps its place.
+    if (enabledOnce) return;
+    enabledOnce = true;
     isMotorInTunnel = false;
     isMotorInTunnelShadow = false;
     isTunnelActive = false;

@@ -93,6 +93,7 @@ private:
     int loadsLeft = 0;
     int loadGeneration = 0;
     bool ready = false;
+    bool enabledOnce = false;
     // Extra copies of pieces that the sequence would take while still on the road.
     std::vector<PieceRef> spareCopies;
     eng::RoutineHandle hideTunnelRoutine;

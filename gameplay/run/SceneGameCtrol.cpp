@@ -971,18 +971,18 @@ void SceneGameCtrol::SetupPostProcessing() {
 }
 
 void SceneGameCtrol::LoadSpeedLines() {
-    static constexpr const char* kAddress = "prefabs/car_wind";
+    const char* address = kSpeedLinesAddress;
     if (!eng::Engine::Exists() ||
-        eng::Engine::Current().Assets().Resolve(kAddress, typeid(eng::Template)).empty()) {
+        eng::Engine::Current().Assets().Resolve(address, typeid(eng::Template)).empty()) {
         static bool logged = false;
-        if (!logged) eng::Log::Info(kTag, "no speed-lines effect '{}'; runs go without it", kAddress);
+        if (!logged) eng::Log::Info(kTag, "no speed-lines effect '{}'; runs go without it", address);
         logged = true;
         return;
     }
     eng::Camera* camera = eng::Camera::main();
     eng::Ref<SceneGameCtrol> self = this;
     AssetLoader::Instance().InstantiateWithCallbacks(
-        kAddress, camera ? &camera->transform() : nullptr,
+        address, camera ? &camera->transform() : nullptr,
         [self](eng::GameObject* lines) {
             SceneGameCtrol* ctrl = self.Get();
             if (!ctrl) {

@@ -51,7 +51,7 @@ struct BikeSample {
 class SceneGameCtrol : public ComponentSingleton<SceneGameCtrol> {
 public:
     static constexpr const char* kEndMarkerAddress = "prefabs/END";
-    static constexpr const char* kSpeedLinesAddress = "car_wind";
+    static constexpr const char* kSpeedLinesAddress = "prefabs/car_wind";
     static constexpr float kStarTime = 15;
 
     // Scene references (set in the game scene).

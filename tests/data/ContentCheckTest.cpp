@@ -515,9 +515,9 @@ TEST_F(ContentCheckTest, TrafficRoadsAndSmallTablesReferToRowsThatExist) {
     }
 }
 
-// --- assets that later issues add: switched on with them -------------------------------------------
+// --- templates, textures and skies the content generators make -------------------------------
 
-TEST_F(ContentCheckTest, DISABLED_EveryTemplateARowNamesExists) {
+TEST_F(ContentCheckTest, EveryTemplateARowNamesExists) {
     auto exists = [&](const std::string& address) { return Load<eng::Template>(address.c_str()) != nullptr; };
     for (const auto& bike : core->motorPropertiesExcelData->items) EXPECT_TRUE(exists("prefabs/" + bike.template_1));
     for (const auto& car : core->trafficCarExcelData->items) EXPECT_TRUE(exists("prefabs/" + car.namer));
@@ -538,12 +538,12 @@ TEST_F(ContentCheckTest, DISABLED_EveryTemplateARowNamesExists) {
     }
 }
 
-TEST_F(ContentCheckTest, DISABLED_EveryTextureARowNamesExists) {
+TEST_F(ContentCheckTest, EveryTextureARowNamesExists) {
     for (const auto& hand : core->motoHandsExcelData->items) EXPECT_NE(Load<eng::Texture>(hand.tex_name.c_str()), nullptr);
     for (const auto& decal : core->motoDecalsExcelData->items) EXPECT_NE(Load<eng::Texture>(decal.img.c_str()), nullptr);
 }
 
-TEST_F(ContentCheckTest, DISABLED_EverySkyboxAWeatherNamesExists) {
+TEST_F(ContentCheckTest, EverySkyboxAWeatherNamesExists) {
     const Weathers_SO& w = *core->weathers_SO;
     for (const auto* hour : {&w.NoonWathers, &w.EveningWathers, &w.NightWathers})
         for (const Weather& x : *hour) EXPECT_NE(Load<eng::Material>(("Skybox/" + x.skyboxName).c_str()), nullptr);

@@ -2,11 +2,14 @@
 // overtakes, a crash and its respawn, and the run's end with its results and records; Endless
 // two-way and riding on the left.
 
+#include "core/EventBus.h"
+#include "core/EventNames.h"
 #include "core/Trel_GM.h"
 #include "data/CareerLevelFactory.h"
 #include "data/PlayerDataStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/GameObject.h"
+#include "gameplay/DirectStart.h"
 #include "gameplay/moto/MotorMover.h"
 #include "gameplay/road/M_G_Road.h"
 #include "gameplay/run/SceneGameCtrol.h"
@@ -117,6 +120,24 @@ TEST_F(RideTest, AnEndlessCrashOnTheFirstLevelEndsTheRunAndKeepsTheBestDistance)
     ASSERT_TRUE(stored.is_object());
     EXPECT_FLOAT_EQ(stored.value("endlessHighestDistance", 0.0f), km);
     EXPECT_EQ(stored.value("endlessHighestScore", 0), int(driver.run().score));
+}
+
+// `lanesplit --scene scenes/Game` in a window: with no HUD, a game over only stops the run.
+TEST(DirectStartTest, WithoutAHudAGameOverStopsTheRunWhereItIs) {
+    test::TestEngine engine{test::RunDriver::EngineOptions()};
+    bool started = false;
+    DirectStart::Options options;
+    options.onStarted = [&] { started = true; };
+    DirectStart::Run(options);
+    ASSERT_TRUE(engine.StepUntil([&] { return started; }, 1800));
+    ASSERT_TRUE(engine.StepUntil([] { return SceneGameCtrol::TryGetInstance() && SceneGameCtrol::Instance().isRunning; }, 600));
+    EXPECT_EQ(Trel_GM::SceneInt, 1);
+    EXPECT_EQ(GameStateData::gameState, GameState::Running);
+    EventBus::Instance().Broadcast(Events::HandleGameOver);
+    EXPECT_EQ(GameStateData::gameState, GameState::Finished);
+    EXPECT_TRUE(SceneGameCtrol::Instance().isPause);
+    engine.StepTime(5);
+    EXPECT_EQ(GameStateData::gameState, GameState::Finished) << "nothing puts the rider back";
 }
 
 struct CleanRide {

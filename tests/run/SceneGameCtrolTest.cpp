@@ -4,6 +4,8 @@
 #include "gameplay/run/SceneGameCtrol.h"
 
 #include "core/EventNames.h"
+#include "core/CommonUtils.h"
+#include "data/ComConstant.h"
 #include "data/ControlSettings.h"
 #include "data/CoreSoConfig.h"
 #include "data/D_Common.h"
@@ -14,6 +16,7 @@
 #include "data/Weathers_SO.h"
 #include "core/Trel_GM.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/time/Time.h"
 #include "gameplay/run/GameStateData.h"
 #include "support/TestEngine.h"
@@ -247,6 +250,47 @@ TEST_F(SceneGameCtrolTest, BossHitPointsCapAtFiveAndTheRunEndsOnce) {
     // One settlement attempt (its template is not in the test assets), and the records kept.
     EXPECT_EQ(te.logs().Count("screen U_SettlementBoss is not in the game"), 1);
     EXPECT_EQ(te.logs().Count("settlement screen U_SettlementBoss did not open"), 1);
+}
+
+// Results show the player's unit; the records keep km whatever the unit, and they are kept even
+// when the settlement screen is not there to open.
+TEST_F(SceneGameCtrolTest, GameOverStoresResultsAndKeepsRecordsInKm) {
+    auto constants = std::make_shared<ComConstant>();
+    constants->speedUnit = SpeedUnit::Mph;
+    M_Excel::comConstant = constants;
+    SceneGameCtrol& c = Make(GameMode::Endless);
+    c.distanceInMeters = 2500;
+    c.score = 1234.7f;
+    c.overtakeCount = 9;
+    c.totalHighSpeedTimer = 12.5f;
+    c.GameOver();
+    te.Step(3);
+    EXPECT_FLOAT_EQ(GameStateData::gameOverDistanceValue, 2.5f * CommonUtils::kMilesPerKm);
+    EXPECT_EQ(GameStateData::gameOverOvertakeValue, 9);
+    EXPECT_FLOAT_EQ(GameStateData::gameOverHighSpeedValue, 12.5f);
+    const D_Player& player = *PlayerDataStore::Instance().DPlayer;
+    EXPECT_FLOAT_EQ(player.endlessHighestDistance, 2.5f);
+    EXPECT_EQ(player.endlessHighestScore, 1234);
+    EXPECT_TRUE(te.logs().Contains("screen U_Settlement is not in the game"));
+    EXPECT_TRUE(te.logs().Contains("screen U_Popup5 is not in the game")) << "a new best asks for its popup";
+}
+
+TEST_F(SceneGameCtrolTest, TunnelScalesDimTheRunsAmbientLight) {
+    auto config = std::make_shared<CoreSoConfig>();
+    auto weathers = std::make_shared<Weathers_SO>();
+    Weather w;
+    w.ambientColor = {0.8f, 0.6f, 0.4f, 1};
+    weathers->NoonWathers = {w};
+    weathers->EveningWathers = weathers->NightWathers = weathers->NoonWathers;
+    config->weathers_SO = weathers;
+    M_Excel::SetCoreSoConfig(config);
+    SceneGameCtrol& c = Make(GameMode::Endless);
+    EXPECT_EQ(eng::RenderSettings::ambientLight(), w.ambientColor);
+    c.SetAmbientScale(0.5f);
+    EXPECT_EQ(eng::RenderSettings::ambientLight(), eng::Color(0.4f, 0.3f, 0.2f, 0.5f)) << "all four components";
+    c.SetAmbientScale(1);
+    EXPECT_EQ(eng::RenderSettings::ambientLight(), w.ambientColor);
+    EXPECT_TRUE(te.logs().Contains("timeOfDaySetting has no entry")) << "a short list is named, the sun stays white";
 }
 
 TEST_F(SceneGameCtrolTest, CrashPenaltyNeverGoesBelowZero) {

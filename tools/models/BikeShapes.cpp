@@ -133,9 +133,6 @@ void Wheel(Parts& parts, V3 axle, const WheelLook& look) {
                 parts.Push(Box(Mid(from, to), {0.006f, length, 0.006f}, "#D5D8DE", AimY(Sub(to, from))));
             }
             break;
-        case WheelStyle::Solid:
-            parts.Push(Disc(axle, rimInner, look.width * 0.3f, look.rim, 16));
-            break;
     }
 
     auto disc = [&](float side) {

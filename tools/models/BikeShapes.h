@@ -45,7 +45,7 @@ Json Disc(V3 center, float radius, float width, std::string_view color, int side
 // Six planes with uvs 0..1 on every face, so a texture shows on each side.
 void TexturedBox(Parts& parts, V3 center, V3 size, std::string_view color);
 
-enum class WheelStyle { Spokes3, Spokes5, SplitSpokes, Wire, Solid };
+enum class WheelStyle { Spokes3, Spokes5, SplitSpokes, Wire };
 
 struct WheelLook {
     float radius = 0.31f;     // tyre's outer radius

@@ -880,7 +880,7 @@ Json Patch(float width, float length, std::string_view color, int layers) {
 Json Pool(float diameter, std::string_view color, int layers) {
     std::vector<Json> parts;
     for (int i = 0; i < layers; ++i) {
-        float k = 1.0f - 0.6f * float(i) / float(std::max(layers - 1, 1));
+        float k = 1.0f - 0.65f * float(i) / float(std::max(layers - 1, 1));
         parts.push_back(Cylinder({0, 0.003f * float(i), 0}, diameter * 0.5f * k, 0.0f, color, "y", 16));
     }
     return Mesh(std::move(parts));
@@ -949,7 +949,7 @@ Json CarTemplate(const std::string& name, const Parts& p, const CarInfo& info, c
     constexpr float kGlowLength = 10.0f;
     glow["transform"]["scale"] = {1, 1, kGlowLength / l.glowWidth};
     AddComponent(glow, {{"type", "MeshRenderer"},
-                        {"mesh", Pool(l.glowWidth, "#141109", 3)},
+                        {"mesh", Pool(l.glowWidth, "#0B0A08", 5)},
                         {"material", {{"shader", "Unlit"},
                                       {"blend", "additive"},
                                       {"zWrite", false},
