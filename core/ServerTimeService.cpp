@@ -125,11 +125,18 @@ std::optional<int64_t> ReadFixedForm(std::string_view text, bool numericZone) {
     if (!weekday || !day || !month || !year) return std::nullopt;
     eng::CivilDate date{*year, *month, *day, 0, 0, 0};
     if (!ReadClock(parts[4], date, false)) return std::nullopt;
-    std::optional<int> offset = numericZone ? ReadOffset(parts[5]) : (EqualsNoCase(parts[5], "GMT") ? std::optional<int>(0) : std::nullopt);
+    int offset = 0;
+    if (numericZone) {
+        std::optional<int> zone = ReadOffset(parts[5]);
+        if (!zone) return std::nullopt;
+        offset = *zone;
+    } else if (!EqualsNoCase(parts[5], "GMT")) {
+        return std::nullopt;
+    }
     auto unix = ExactUnix(date);
-    if (!offset || !unix) return std::nullopt;
+    if (!unix) return std::nullopt;
     if (((FloorDiv(*unix, 86400) + 4) % 7 + 7) % 7 != *weekday) return std::nullopt;
-    return *unix - *offset;
+    return *unix - offset;
 }
 
 // "yyyy-MM-dd", "yyyy/MM/dd", optionally with " HH:mm[:ss]" or "THH:mm[:ss]" and then "Z" or a
