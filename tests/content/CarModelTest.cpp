@@ -45,7 +45,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -188,66 +187,6 @@ TEST_F(CarModelTest, TheTrafficListNamesEveryCarInTableOrder) {
         ASSERT_NE(prefabs->templates[i], nullptr) << i;
         EXPECT_EQ(prefabs->FindByName(table->items[i].namer), prefabs->templates[i]) << table->items[i].namer;
     }
-}
-
-// ---- the generator on a damaged table ------------------------------------------------------------
-
-struct ToolRun {
-    int exitCode = -1;
-    std::string err;
-};
-
-ToolRun RunGenerator(const std::filesystem::path& config, const std::filesystem::path& out) {
-    // The generator sits in the build tree beside the generated assets it writes.
-    const std::filesystem::path exe =
-        std::filesystem::path(LANESPLIT_GENERATED_ASSET_DIR).parent_path() / "tools" / "models" / "models";
-    ToolRun run;
-    const std::string command = exe.string() + " --out " + out.string() + " --config " + config.string() + " 2>&1 >/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.err.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-TEST(CarGeneratorTest, ABadRowStopsTheBuildBeforeAnyCarWithOneLineNamingIt) {
-    struct Case {
-        const char* pointer;  // into the table; empty: the whole file is the text
-        const char* value;
-        std::vector<std::string> named;
-    };
-    const Case cases[] = {
-        {"/3/namer", "\"Car_Nope\"", {"TrafficCarExcelData.json", "row 3", "Car_Nope"}},
-        {"/5/namer", "12", {"TrafficCarExcelData.json", "row 5", "namer"}},
-        {"/7", "\"Car_Sedan\"", {"TrafficCarExcelData.json", "row 7", "namer"}},
-        {"", "{\"rows\": []}", {"TrafficCarExcelData.json", "list of rows"}},
-        {"", "[{\"id\": 0,", {"TrafficCarExcelData.json"}},
-    };
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lanesplit_cars_" + std::to_string(getpid()));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.pointer) + " = " + c.value);
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        std::filesystem::copy(std::filesystem::path(LANESPLIT_ASSET_DIR) / "config", dir / "config",
-                              std::filesystem::copy_options::recursive);
-        const std::filesystem::path file = dir / "config" / "ExcelData" / "TrafficCarExcelData.json";
-        std::string text = c.value;
-        if (*c.pointer) {
-            std::ifstream in(file);
-            nlohmann::ordered_json j = nlohmann::ordered_json::parse(in);
-            j[nlohmann::ordered_json::json_pointer(c.pointer)] = nlohmann::ordered_json::parse(c.value);
-            text = j.dump(1);
-        }
-        std::ofstream(file) << text;
-        ToolRun run = RunGenerator(dir / "config", dir / "out");
-        EXPECT_EQ(run.exitCode, 1) << run.err;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        for (const std::string& word : c.named) EXPECT_NE(run.err.find(word), std::string::npos) << word << " in: " << run.err;
-        EXPECT_FALSE(std::filesystem::exists(dir / "out" / "prefabs" / "Car_Hatchback.json")) << "no car is written";
-    }
-    std::filesystem::remove_all(dir);
 }
 
 // ---- the contact sheet --------------------------------------------------------------------------

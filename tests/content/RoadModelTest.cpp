@@ -21,12 +21,12 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "support/OffscreenSurface.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <stb/stb_image_write.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +42,8 @@
 #endif
 
 namespace {
+
+using test::OutsideLeakChecks;
 
 const char* const kLocations[] = {"Highway", "Desert", "City", "Winter", "Beach", "Factory", "Jurassic", "Undersea"};
 
@@ -281,81 +283,8 @@ TEST_F(RoadModelTest, EveryWeatherHasItsSkyAndNightsAreDark) {
     for (const auto& record : engine.logs().Records()) EXPECT_LT(record.level, eng::LogLevel::Warning) << record.text;
 }
 
-// --- the generator against damaged tables ---------------------------------------------------
-
-struct ToolRun {
-    int exitCode = -1;
-    std::string err;
-};
-
-ToolRun RunModels(const std::filesystem::path& config, const std::filesystem::path& out) {
-    // The generator sits in the build tree beside the generated assets it writes.
-    const std::filesystem::path exe = std::filesystem::path(LANESPLIT_GENERATED_ASSET_DIR).parent_path() / "tools" / "models" / "models";
-    ToolRun run;
-    FILE* pipe = popen((exe.string() + " --out " + out.string() + " --config " + config.string() + " 2>&1 >/dev/null").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.err.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-TEST(RoadGeneratorTest, ABadNameStopsTheBuildWithOneLineNamingFileAndKey) {
-    struct Case {
-        const char* file;
-        const char* pointer;  // JSON pointer into the file; empty: the whole file is the value
-        const char* value;
-        std::vector<std::string> named;
-    };
-    const Case cases[] = {
-        {"ExcelData/TerrainLotExcelData.json", "/0/startRoadPart", "\"Moon_Road1\"", {"TerrainLotExcelData.json", "startRoadPart", "Moon_Road1"}},
-        {"ExcelData/TerrainLotExcelData.json", "/3/innerRoadsStr/2", "\"Highway_Road9\"", {"innerRoadsStr", "Highway_Road9"}},
-        {"ExcelData/TerrainLotExcelData.json", "/48/tunnelObj", "\"Tunnel\"", {"tunnelObj", "Tunnel"}},
-        {"ExcelData/TerrainLotExcelData.json", "/5/endRoadPartStr", "12", {"row 5", "endRoadPartStr"}},
-        {"ExcelData/TerrainLotExcelData.json", "/7/innerRoadsStr", "\"Desert_Road1\"", {"row 7", "innerRoadsStr"}},
-        {"SORes/Weathers_SO.json", "/NightWathers/0/skyboxName", "\"../Sky\"", {"Weathers_SO.json", "skyboxName"}},
-        {"SORes/Weathers_SO.json", "/NoonWathers", "{}", {"Weathers_SO.json", "NoonWathers"}},
-        {"SORes/Weathers_SO.json", "/EveningWathers/1/skyboxName", "7", {"Weathers_SO.json", "skyboxName"}},
-        {"ExcelData/TerrainLotExcelData.json", "", "[{\"id\": 0,", {"TerrainLotExcelData.json"}},
-    };
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lanesplit_roads_" + std::to_string(getpid()));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " " + c.pointer + " = " + c.value);
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        std::filesystem::copy(std::filesystem::path(LANESPLIT_ASSET_DIR) / "config", dir / "config", std::filesystem::copy_options::recursive);
-        const std::filesystem::path file = dir / "config" / c.file;
-        std::string text = c.value;
-        if (*c.pointer) {
-            std::ifstream in(file);
-            nlohmann::ordered_json j = nlohmann::ordered_json::parse(in);
-            j[nlohmann::ordered_json::json_pointer(c.pointer)] = nlohmann::ordered_json::parse(c.value);
-            text = j.dump(1);
-        }
-        std::ofstream(file) << text;
-        ToolRun run = RunModels(dir / "config", dir / "out");
-        EXPECT_EQ(run.exitCode, 1) << run.err;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        for (const std::string& word : c.named) EXPECT_NE(run.err.find(word), std::string::npos) << word << " in: " << run.err;
-        EXPECT_FALSE(std::filesystem::exists(dir / "out" / "prefabs" / "Highway_Start.json")) << "nothing of the roads is written";
-    }
-    std::filesystem::remove_all(dir);
-}
-
 // --- pictures ---------------------------------------------------------------------------------
 
-// The GL driver keeps allocations of its own for the life of the process.
-template <class F>
-void OutsideLeakChecks(F&& f) {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();
-#endif
-    f();
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-}
 
 double Spread(const eng::FramePixels& f) {
     double sum = 0, sq = 0;

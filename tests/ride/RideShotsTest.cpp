@@ -14,6 +14,7 @@
 #include "gameplay/moto/MotorMover.h"
 #include "gameplay/road/M_G_Road.h"
 #include "gameplay/run/SceneGameCtrol.h"
+#include "support/OffscreenSurface.h"
 #include "support/RunDriver.h"
 
 #include <gtest/gtest.h>
@@ -28,19 +29,10 @@
 
 namespace {
 
+using test::OutsideLeakChecks;
+
 constexpr int kWidth = 640, kHeight = 360;
 
-// The GL driver's own allocations are not ours to check.
-template <class F>
-void OutsideLeakChecks(F&& f) {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();
-#endif
-    f();
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-}
 
 struct Luma {
     double mean = 0, spread = 0;

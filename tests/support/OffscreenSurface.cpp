@@ -16,17 +16,6 @@ namespace test {
 
 namespace {
 
-// The GL driver keeps allocations of its own for the life of the process.
-template <class F>
-void OutsideLeakChecks(F&& f) {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();
-#endif
-    f();
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-}
 
 }  // namespace
 

@@ -14,11 +14,28 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace eng {
 class Window;
 }
 
 namespace test {
+
+// The GL driver keeps allocations of its own for the life of the process: f runs with the leak
+// checker looking away.
+template <class F>
+void OutsideLeakChecks(F&& f) {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_disable();
+#endif
+    f();
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+}
 
 struct Pixel {
     uint8_t r, g, b, a;

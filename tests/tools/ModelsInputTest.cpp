@@ -13,6 +13,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,14 +51,33 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     void Damage(const std::string& table, const std::string& pointer, const std::string& value) {
-        const fs::path file = dir / "config" / "ExcelData" / table;
-        nlohmann::ordered_json j;
-        {
-            std::ifstream in(file);
-            j = nlohmann::ordered_json::parse(in);
+        DamageFile("ExcelData/" + table, pointer, value);
+    }
+    // The value at a JSON pointer of a config file (a path under config/) replaced; an empty
+    // pointer makes the value the whole file's text.
+    void DamageFile(const std::string& file, const std::string& pointer, const std::string& value) {
+        const fs::path path = dir / "config" / file;
+        std::string text = value;
+        if (!pointer.empty()) {
+            nlohmann::ordered_json j;
+            {
+                std::ifstream in(path);
+                j = nlohmann::ordered_json::parse(in);
+            }
+            j[nlohmann::ordered_json::json_pointer(pointer)] = nlohmann::ordered_json::parse(value);
+            text = j.dump(2);
         }
-        j[nlohmann::ordered_json::json_pointer(pointer)] = nlohmann::ordered_json::parse(value);
-        std::ofstream(file) << j.dump(2);
+        std::ofstream(path) << text;
+    }
+    // A damaged file stops the generator with exit code 1 and one line holding every named word,
+    // before a file of the family (marker) is written.
+    void ExpectStopped(const std::vector<std::string>& named, const char* marker) {
+        const fs::path out = dir / "out";
+        const ModelsRun run = RunModels(dir / "config", out);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        for (const std::string& word : named) EXPECT_NE(run.err.find(word), std::string::npos) << word << " in: " << run.err;
+        EXPECT_FALSE(fs::exists(out / "prefabs" / marker)) << marker << " is not written";
     }
 
     fs::path dir;
@@ -93,6 +113,53 @@ TEST_F(ModelsInput, ABadBikeOrHandRowStopsTheGeneratorBeforeItWrites) {
         EXPECT_FALSE(fs::exists(out / "prefabs")) << "nothing is written from a bad table";
         for (const auto& e : fs::recursive_directory_iterator(dir))
             EXPECT_EQ(e.path().stem().string().find("escaped"), std::string::npos) << e.path();
+    }
+}
+
+TEST_F(ModelsInput, ABadCarRowStopsTheBuildBeforeAnyCarWithOneLineNamingIt) {
+    struct Case {
+        const char* pointer;  // into the table; empty: the whole file is the text
+        const char* value;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        {"/3/namer", "\"Car_Nope\"", {"TrafficCarExcelData.json", "row 3", "Car_Nope"}},
+        {"/5/namer", "12", {"TrafficCarExcelData.json", "row 5", "namer"}},
+        {"/7", "\"Car_Sedan\"", {"TrafficCarExcelData.json", "row 7", "namer"}},
+        {"", "{\"rows\": []}", {"TrafficCarExcelData.json", "list of rows"}},
+        {"", "[{\"id\": 0,", {"TrafficCarExcelData.json"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " = " + c.value);
+        SetUp();
+        DamageFile("ExcelData/TrafficCarExcelData.json", c.pointer, c.value);
+        ExpectStopped(c.named, "Car_Hatchback.json");
+    }
+}
+
+TEST_F(ModelsInput, ABadRoadOrSkyNameStopsTheBuildWithOneLineNamingFileAndKey) {
+    struct Case {
+        const char* file;
+        const char* pointer;  // JSON pointer into the file; empty: the whole file is the value
+        const char* value;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        {"ExcelData/TerrainLotExcelData.json", "/0/startRoadPart", "\"Moon_Road1\"", {"TerrainLotExcelData.json", "startRoadPart", "Moon_Road1"}},
+        {"ExcelData/TerrainLotExcelData.json", "/3/innerRoadsStr/2", "\"Highway_Road9\"", {"innerRoadsStr", "Highway_Road9"}},
+        {"ExcelData/TerrainLotExcelData.json", "/48/tunnelObj", "\"Tunnel\"", {"tunnelObj", "Tunnel"}},
+        {"ExcelData/TerrainLotExcelData.json", "/5/endRoadPartStr", "12", {"row 5", "endRoadPartStr"}},
+        {"ExcelData/TerrainLotExcelData.json", "/7/innerRoadsStr", "\"Desert_Road1\"", {"row 7", "innerRoadsStr"}},
+        {"SORes/Weathers_SO.json", "/NightWathers/0/skyboxName", "\"../Sky\"", {"Weathers_SO.json", "skyboxName"}},
+        {"SORes/Weathers_SO.json", "/NoonWathers", "{}", {"Weathers_SO.json", "NoonWathers"}},
+        {"SORes/Weathers_SO.json", "/EveningWathers/1/skyboxName", "7", {"Weathers_SO.json", "skyboxName"}},
+        {"ExcelData/TerrainLotExcelData.json", "", "[{\"id\": 0,", {"TerrainLotExcelData.json"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.pointer + " = " + c.value);
+        SetUp();
+        DamageFile(c.file, c.pointer, c.value);
+        ExpectStopped(c.named, "Highway_Start.json");
     }
 }
 
