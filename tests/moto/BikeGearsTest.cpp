@@ -11,6 +11,7 @@
 #include "gameplay/moto/MotorRules.h"
 #include "gameplay/run/GameStateData.h"
 #include "gameplay/run/SceneGameCtrol.h"
+#include "support/StandInRunCtrl.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +22,7 @@
 
 namespace {
 
-class StandInRunCtrl : public SceneGameCtrol {
-public:
-    void Awake() override { RegisterInstance(); }
-    void OnEnable() override {}
-    void OnDisable() override {}
-    void OnDestroy() override {}
-    void Update() override {}
-    void FixedUpdate() override {}
-};
+using test::StandInRunCtrl;
 
 bool TemplateExists(const std::string& name) {
     const std::filesystem::path file = "prefabs/" + name + ".json";

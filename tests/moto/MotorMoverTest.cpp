@@ -16,6 +16,7 @@
 #include "gameplay/run/SceneGameCtrol.h"
 #include "gameplay/traffic/AICar.h"
 #include "gameplay/traffic/TrafficManager.h"
+#include "support/StandInRunCtrl.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -26,17 +27,7 @@ namespace {
 
 constexpr float kToUnits = 0.4f;
 
-// The run controller as the bike sees it: registered and running, with none of its own run
-// start, so the bike is tested on its own.
-class StandInRunCtrl : public SceneGameCtrol {
-public:
-    void Awake() override { RegisterInstance(); }
-    void OnEnable() override {}
-    void OnDisable() override {}
-    void OnDestroy() override {}
-    void Update() override {}
-    void FixedUpdate() override {}
-};
+using test::StandInRunCtrl;
 
 // The spawner as the bike sees it: a lane layout and nothing else.
 class StandInTraffic : public TrafficManager {
