@@ -47,6 +47,8 @@ struct PhysicsBody {
     uint32_t seenVersion = 0;
     Vec3 scale{1, 1, 1};
     size_t index = 0;
+    // In the world but disabled: meets nothing, found by no query, not in the body list.
+    bool parked = false;
 };
 
 namespace {
@@ -123,7 +125,7 @@ bool Overlaps(const Obb& a, const Obb& b) {
 }
 
 bool Passes(const PhysicsBody* b, uint32_t mask, bool hitTriggers) {
-    if (!b) return false;
+    if (!b || b->parked) return false;
     if (!hitTriggers && b->collider->isTrigger()) return false;
     int layer = b->collider->gameObject().layer();
     return (mask >> uint32_t(layer & 31)) & 1u;
@@ -166,6 +168,7 @@ struct PhysicsWorld::Impl {
     }
 
     bool Pairable(const PhysicsBody& a, const PhysicsBody& b) const {
+        if (a.parked || b.parked) return false;
         if (a.rigidbody && a.rigidbody == b.rigidbody) return false;
         int la = a.collider->gameObject().layer() & 31, lb = b.collider->gameObject().layer() & 31;
         if ((ignore[la] >> lb) & 1u) return false;
@@ -226,10 +229,25 @@ void PhysicsWorld::Install(Engine& e) {
 
 void PhysicsWorld::Add(Collider& c) {
     auto* box = dynamic_cast<BoxCollider*>(&c);
-    if (!box || c.body) return;
+    if (!box) return;
     Rigidbody* rb = c.attachedRigidbody();
     // Only a collider on the body's own object is simulated; one on a child rides along.
     bool dynamic = rb && !rb->isKinematic() && &rb->gameObject() == &c.gameObject() && !rb->DynamicBody();
+    if (c.body && c.body->parked) {
+        PhysicsBody* parked = c.body.get();
+        if (parked->rigidbody == rb && !dynamic) {
+            // Back as it was, where its transform now is, meeting what it overlaps there.
+            parked->parked = false;
+            parked->seenVersion = ~c.transform().Version();
+            parked->index = bodies.size();
+            bodies.push_back(parked);
+            SyncTransforms();
+            RejoinPairs(*parked);
+            return;
+        }
+        Remove(c);
+    }
+    if (c.body) return;
     Vec3 scale = glm::abs(c.transform().lossyScale());
     btVector3 half = Bt(glm::max(box->size() * 0.5f, Vec3(1e-4f)));
     auto b = std::make_unique<PhysicsBody>(*box, rb, dynamic, half);
@@ -272,15 +290,56 @@ void PhysicsWorld::Add(Collider& c) {
 void PhysicsWorld::Remove(Collider& c) {
     if (!c.body) return;
     PhysicsBody* b = c.body.get();
+    if (!b->parked) {
+        auto gone = [b](const Pair& p) { return p.a == b || p.b == b; };
+        auto& prev = pimpl->previous;
+        prev.erase(std::remove_if(prev.begin(), prev.end(), gone), prev.end());
+        size_t i = b->index;
+        bodies[i] = bodies.back();
+        bodies[i]->index = i;
+        bodies.pop_back();
+    }
+    pimpl->world.removeRigidBody(&b->body);
+    c.body.reset();
+}
+
+// The broadphase finds a pair only when a box moves; a body back in place finds its pairs here.
+void PhysicsWorld::RejoinPairs(PhysicsBody& b) {
+    struct Overlaps : btBroadphaseAabbCallback {
+        btBroadphaseProxy* self = nullptr;
+        btOverlappingPairCache* cache = nullptr;
+        bool process(const btBroadphaseProxy* other) override {
+            if (other != self) cache->addOverlappingPair(self, const_cast<btBroadphaseProxy*>(other));
+            return true;
+        }
+    };
+    btBroadphaseProxy* proxy = b.body.getBroadphaseHandle();
+    if (!proxy) return;
+    Overlaps found;
+    found.self = proxy;
+    found.cache = pimpl->broadphase.getOverlappingPairCache();
+    pimpl->broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, found);
+}
+
+void PhysicsWorld::Park(Collider& c) {
+    PhysicsBody* b = c.body.get();
+    if (!b || b->parked) return;
+    if (b->dynamic) {
+        // A parked dynamic body would still fall: it leaves the world.
+        Remove(c);
+        return;
+    }
     auto gone = [b](const Pair& p) { return p.a == b || p.b == b; };
     auto& prev = pimpl->previous;
     prev.erase(std::remove_if(prev.begin(), prev.end(), gone), prev.end());
-    pimpl->world.removeRigidBody(&b->body);
+    // Its pairs (and their contact points) go now; the filter keeps new ones from forming.
+    if (btBroadphaseProxy* proxy = b->body.getBroadphaseHandle())
+        pimpl->broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, &pimpl->dispatcher);
     size_t i = b->index;
     bodies[i] = bodies.back();
     bodies[i]->index = i;
     bodies.pop_back();
-    c.body.reset();
+    b->parked = true;
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -412,7 +471,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() { PhysicsWorld::Instance().Add(*this); }
-void Collider::OnDisable() { PhysicsWorld::Instance().Remove(*this); }
+void Collider::OnDisable() { PhysicsWorld::Instance().Park(*this); }
 
 void Collider::Rebuild() {
     PhysicsWorld::Instance().Remove(*this);

@@ -92,6 +92,10 @@ private:
     friend class Rigidbody;
     void Add(Collider& c);
     void Remove(Collider& c);
+    // A disabled static or kinematic collider keeps its body in the world, out of every pair and
+    // query, so switching a pooled object off and on allocates nothing.
+    void Park(Collider& c);
+    void RejoinPairs(PhysicsBody& b);
 
     std::unique_ptr<Impl> pimpl;
     std::vector<PhysicsBody*> bodies;

@@ -133,6 +133,34 @@ TEST_F(PhysicsTest, IgnoredLayersAndDisabledCollidersGiveNoEvents) {
     EXPECT_FALSE(eng::Physics::GetIgnoreLayerCollision(8, 9));
 }
 
+// A pooled object switched off and on keeps its body: off, it meets nothing and no query finds it;
+// on again in place or moved, it meets what it overlaps there.
+TEST_F(PhysicsTest, ASwitchedOffColliderIsGoneUntilItComesBackInPlaceOrMoved) {
+    auto* trigger = Box("T", {0, 0, 0}, {1, 1, 1}, true);
+    Body(trigger);
+    auto* piece = Box("P", {0, 0, 0.5f});
+    t.Step(2);
+    ASSERT_EQ(log, (std::vector<std::string>{"T enter:P", "P enter:T"}));
+    log.clear();
+    piece->gameObject().SetActive(false);
+    t.Step(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(eng::Physics::Raycast({0, 0, 5}, {0, 0, -1}, 10, ~0u, false));
+    piece->gameObject().SetActive(true);
+    t.Step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"T enter:P", "P enter:T"})) << "back in place";
+    log.clear();
+    piece->gameObject().SetActive(false);
+    piece->transform().SetPosition({0, 0, 100});
+    piece->gameObject().SetActive(true);
+    EXPECT_TRUE(eng::Physics::Raycast({0, 0, 105}, {0, 0, -1}, 10, ~0u, false)) << "found where it now is";
+    piece->gameObject().SetActive(false);
+    piece->transform().SetPosition({0, 0, 0.5f});
+    piece->gameObject().SetActive(true);
+    t.Step(2);
+    EXPECT_EQ(log.size(), 2u) << "moved back onto the trigger";
+}
+
 TEST_F(PhysicsTest, AHandlerDestroyingTheOtherSideEndsItsEventsSafely) {
     struct Killer : eng::Component {
         void OnTriggerEnter(eng::Collider& o) override { eng::Destroy(o.gameObject()); }
