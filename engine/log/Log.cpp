@@ -45,14 +45,17 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
     return spdlog::level::info;
 }
 
+void Line(fmt::memory_buffer& line, std::string_view tag, std::string_view text) {
+    line.push_back('[');
+    line.append(tag);
+    line.append(std::string_view("] "));
+    line.append(text);
+}
+
 std::string Line(std::string_view tag, std::string_view text) {
-    std::string line;
-    line.reserve(tag.size() + text.size() + 3);
-    line += '[';
-    line += tag;
-    line += "] ";
-    line += text;
-    return line;
+    fmt::memory_buffer line;
+    Line(line, tag, text);
+    return fmt::to_string(line);
 }
 
 }  // namespace
@@ -60,7 +63,9 @@ std::string Line(std::string_view tag, std::string_view text) {
 void Log::Write(LogLevel level, std::string_view tag, std::string_view text) {
     LogState& s = State();
     if (level < s.level) return;
-    std::string line = Line(tag, text);
+    fmt::memory_buffer buffer;
+    Line(buffer, tag, text);
+    const spdlog::string_view_t line(buffer.data(), buffer.size());
     auto spdLevel = ToSpdlog(level);
     if (s.consoleEnabled) s.consoleLogger->log(spdLevel, line);
     if (s.fileLogger) s.fileLogger->log(spdLevel, line);

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,19 +24,27 @@ public:
 
     template <class... A>
     static void Debug(std::string_view tag, fmt::format_string<A...> f, A&&... a) {
-        if (Enabled(LogLevel::Debug)) Write(LogLevel::Debug, tag, fmt::format(f, std::forward<A>(a)...));
+        if (Enabled(LogLevel::Debug)) Format(LogLevel::Debug, tag, f, std::forward<A>(a)...);
     }
     template <class... A>
     static void Info(std::string_view tag, fmt::format_string<A...> f, A&&... a) {
-        if (Enabled(LogLevel::Info)) Write(LogLevel::Info, tag, fmt::format(f, std::forward<A>(a)...));
+        if (Enabled(LogLevel::Info)) Format(LogLevel::Info, tag, f, std::forward<A>(a)...);
     }
     template <class... A>
     static void Warning(std::string_view tag, fmt::format_string<A...> f, A&&... a) {
-        if (Enabled(LogLevel::Warning)) Write(LogLevel::Warning, tag, fmt::format(f, std::forward<A>(a)...));
+        if (Enabled(LogLevel::Warning)) Format(LogLevel::Warning, tag, f, std::forward<A>(a)...);
     }
     template <class... A>
     static void Error(std::string_view tag, fmt::format_string<A...> f, A&&... a) {
-        if (Enabled(LogLevel::Error)) Write(LogLevel::Error, tag, fmt::format(f, std::forward<A>(a)...));
+        if (Enabled(LogLevel::Error)) Format(LogLevel::Error, tag, f, std::forward<A>(a)...);
+    }
+
+    // A line formats into a buffer on the stack, so a short one costs no allocation.
+    template <class... A>
+    static void Format(LogLevel level, std::string_view tag, fmt::format_string<A...> f, A&&... a) {
+        fmt::memory_buffer text;
+        fmt::format_to(std::back_inserter(text), f, std::forward<A>(a)...);
+        Write(level, tag, std::string_view(text.data(), text.size()));
     }
 
     // Lines below this level are dropped before formatting reaches a sink.

@@ -145,6 +145,7 @@ void SceneGameCtrol::OnGameReadyCompleted() {
 
 void SceneGameCtrol::Update() {
     if (isRunning && skyboxMaterial) SpinSkybox(eng::Time::DeltaTime());
+    UpdateBend(eng::Time::DeltaTime());
 }
 
 void SceneGameCtrol::FixedUpdate() {
@@ -825,6 +826,8 @@ void SceneGameCtrol::Cleanup() {
     if (GameStateData::gameMode != GameMode::Boss) TrafficStop();
     resumed = true;
     StopAllRoutines();
+    bendPhase = BendPhase::Idle;
+    bendInProgress = false;
     if (IPoliceChase* chase = RunSeam<IPoliceChase>::Get()) chase->Cleanup();
 }
 
@@ -1055,43 +1058,73 @@ void SceneGameCtrol::StepBend(float dt) {
     curvedDirect = rng.RangeInclusive(1, 8);
     eng::Log::Info(kTag, "弯曲类型: {}", curvedDirect);
     bendInProgress = true;
-    bendRoutine = StartRoutine(BendRoadRoutine());
+    BeginBend();
 }
 
-eng::Routine SceneGameCtrol::BendRoadRoutine() {
+// The bend runs frame by frame as a small state machine rather than a routine, so starting one
+// allocates nothing: towards its target for at most curedTimer, a hold, then back to straight for
+// at most rest_curedTimer.
+void SceneGameCtrol::BeginBend() {
     const GameTotal_SO* total = GameTotal();
     if (!total) {
         bendInProgress = false;
-        co_return;
+        return;
     }
-    const eng::Vec2 target = RunRules::BendTargets(curvedDirect, *total);
+    bendTarget = RunRules::BendTargets(curvedDirect, *total);
+    bendElapsed = 0;
+    bendPhase = BendPhase::Toward;
+    if (horizontalBend == bendTarget.x && verticalBend == bendTarget.y) bendPhase = BendPhase::Hold;
+}
+
+void SceneGameCtrol::UpdateBend(float dt) {
+    if (bendPhase == BendPhase::Idle) return;
+    const GameTotal_SO* total = GameTotal();
+    if (!total) {
+        bendPhase = BendPhase::Idle;
+        bendInProgress = false;
+        return;
+    }
     auto write = [this] {
         if (eng::WorldBend* bend = cwc.Get()) {
             bend->SetHorizontalSize(horizontalBend);
             bend->SetVerticalSize(verticalBend);
         }
     };
-    const float rate = total->curedTimer * total->curvedTValue;
-    float elapsed = 0;
-    while (elapsed < total->curedTimer && (horizontalBend != target.x || verticalBend != target.y)) {
-        co_await eng::NextFrame();
-        const float dt = eng::Time::DeltaTime();
-        elapsed += dt;
-        horizontalBend = MoveTowards(horizontalBend, target.x, dt * rate);
-        verticalBend = MoveTowards(verticalBend, target.y, dt * rate);
-        write();
+    bendElapsed += dt;
+    switch (bendPhase) {
+        case BendPhase::Toward: {
+            const float rate = total->curedTimer * total->curvedTValue;
+            horizontalBend = MoveTowards(horizontalBend, bendTarget.x, dt * rate);
+            verticalBend = MoveTowards(verticalBend, bendTarget.y, dt * rate);
+            write();
+            if (bendElapsed >= total->curedTimer || (horizontalBend == bendTarget.x && verticalBend == bendTarget.y)) {
+                bendPhase = BendPhase::Hold;
+                bendElapsed = 0;
+            }
+            break;
+        }
+        case BendPhase::Hold:
+            if (bendElapsed < bendHoldTime) break;
+            bendElapsed = 0;
+            bendPhase = BendPhase::Back;
+            if (horizontalBend == 0 && verticalBend == 0) {
+                bendPhase = BendPhase::Idle;
+                bendInProgress = false;
+            }
+            break;
+        case BendPhase::Back: {
+            // Back to a straight road, or as far as the reset time allows.
+            const float resetRate = total->rest_curedTimer * total->resetCurvedTValue;
+            horizontalBend = MoveTowards(horizontalBend, 0, dt * resetRate);
+            verticalBend = MoveTowards(verticalBend, 0, dt * resetRate);
+            write();
+            if (bendElapsed >= total->rest_curedTimer || (horizontalBend == 0 && verticalBend == 0)) {
+                bendPhase = BendPhase::Idle;
+                bendInProgress = false;
+            }
+            break;
+        }
+        case BendPhase::Idle:
+            break;
     }
-    co_await eng::WaitSeconds(bendHoldTime);
-    // Back to a straight road, or as far as the reset time allows.
-    const float resetRate = total->rest_curedTimer * total->resetCurvedTValue;
-    elapsed = 0;
-    while (elapsed < total->rest_curedTimer && (horizontalBend != 0 || verticalBend != 0)) {
-        co_await eng::NextFrame();
-        const float dt = eng::Time::DeltaTime();
-        elapsed += dt;
-        horizontalBend = MoveTowards(horizontalBend, 0, dt * resetRate);
-        verticalBend = MoveTowards(verticalBend, 0, dt * resetRate);
-        write();
-    }
-    bendInProgress = false;
 }

@@ -192,7 +192,8 @@ private:
 
     eng::Routine RunStartRoutine();
     eng::Routine SpawnPlayer();
-    eng::Routine BendRoadRoutine();
+    void BeginBend();
+    void UpdateBend(float dt);
     eng::Routine ResumeCountdown(bool guide);
     void StepBend(float dt);
     void MissionStep(float dt, const BikeSample& bike);
@@ -239,7 +240,10 @@ private:
     eng::Ref<eng::GameObject> obsCtrl;
     AutoDriveToggle autoDrive;
     eng::RoutineHandle resumeRoutine;
-    eng::RoutineHandle bendRoutine;
+    enum class BendPhase { Idle, Toward, Hold, Back };
+    BendPhase bendPhase = BendPhase::Idle;
+    float bendElapsed = 0;
+    eng::Vec2 bendTarget{0, 0};
     std::vector<eng::Ref<eng::GameObject>> endMarkers;
     std::string scoreText;
 };
