@@ -236,6 +236,14 @@ WheelLook Look(const Variant& v, float radius, float width, int discs, float sid
     return w;
 }
 
+// What the rest of the bike (rider pose, camera, steering) reads of the frame it is built on.
+void TakeChassis(BikeParts& b, const Chassis& c) {
+    b.wheelbase = c.wheelbase;
+    b.rearRadius = c.rearRadius;
+    b.rake = c.rake;
+    b.steerHead = c.steerHead;
+}
+
 void Sport(BikeParts& b, const Variant& v) {
     Chassis c = MakeChassis(1.4f + v.stretch, 0.31f, 0.31f, 24, 0.72f, {0, 0.5f, 0.12f});
     const V3 h = c.steerHead;
@@ -275,10 +283,7 @@ void Sport(BikeParts& b, const Variant& v) {
     const V3 grip = {0.3f, h[1] - 0.08f, h[2] - 0.1f};
     Handlebar(b, c, grip, true);
     b.pose = {{0, 0.88f, -0.28f}, grip, {0.17f, 0.42f, -0.34f}, 60};
-    b.wheelbase = c.wheelbase;
-    b.rearRadius = c.rearRadius;
-    b.rake = c.rake;
-    b.steerHead = h;
+    TakeChassis(b, c);
     b.headlight = {0, 0.86f, 0.8f};
     b.decalCenter = {0, 1.07f, 0.03f};
     b.decalSize = {tw * 0.7f, 0.28f, 0.16f};
@@ -329,10 +334,7 @@ void Naked(BikeParts& b, const Variant& v) {
     Handlebar(b, c, grip, false);
     Mirrors(b, {0.26f, grip[1] + 0.01f, grip[2] + 0.02f}, {0.3f, grip[1] + 0.17f, grip[2] - 0.02f}, true);
     b.pose = {{0, 0.91f, -0.26f}, grip, {0.18f, 0.37f, -0.24f}, 24};
-    b.wheelbase = c.wheelbase;
-    b.rearRadius = c.rearRadius;
-    b.rake = c.rake;
-    b.steerHead = h;
+    TakeChassis(b, c);
     b.headlight = {0, 0.97f, 0.7f};
     b.decalCenter = {0, 1.11f, 0.03f};
     b.decalSize = {tw * 0.7f, 0.28f, 0.16f};
@@ -388,10 +390,7 @@ void Cruiser(BikeParts& b, const Variant& v) {
     }
     Mirrors(b, {0.22f, 1.15f, 0.24f}, {0.28f, 1.32f, 0.2f}, true);
     b.pose = {{0, 0.76f, -0.24f}, grip, {0.27f, 0.34f, 0.36f}, -4};
-    b.wheelbase = c.wheelbase;
-    b.rearRadius = c.rearRadius;
-    b.rake = c.rake;
-    b.steerHead = h;
+    TakeChassis(b, c);
     b.headlight = {0, 0.96f, 0.73f};
     b.decalCenter = {0, 1.02f, 0.16f};
     b.decalSize = {tw * 0.7f, 0.5f, 0.16f};
@@ -436,10 +435,7 @@ void Supermoto(BikeParts& b, const Variant& v) {
     // Hand guards.
     for (float s : {-1.0f, 1.0f}) b.steerPaint.Push(RBox({s * (grip[0] + 0.01f), grip[1] + 0.01f, grip[2] + 0.07f}, {0.12f, 0.07f, 0.025f}, 0.01f, kPaint));
     b.pose = {{0, 1.05f, -0.2f}, grip, {0.18f, 0.43f, -0.16f}, 18};
-    b.wheelbase = c.wheelbase;
-    b.rearRadius = c.rearRadius;
-    b.rake = c.rake;
-    b.steerHead = h;
+    TakeChassis(b, c);
     b.headlight = {0, 0.97f, 0.57f};
     b.decalCenter = {0, 1.09f, 0.08f};
     b.decalSize = {tw * 0.7f, 0.32f, 0.14f};
@@ -492,10 +488,7 @@ void Cafe(BikeParts& b, const Variant& v) {
     const V3 grip = {0.3f, h[1] - 0.05f, h[2] - 0.09f};
     Handlebar(b, c, grip, true);
     b.pose = {{0, 0.93f, -0.28f}, grip, {0.18f, 0.41f, -0.3f}, 40};
-    b.wheelbase = c.wheelbase;
-    b.rearRadius = c.rearRadius;
-    b.rake = c.rake;
-    b.steerHead = h;
+    TakeChassis(b, c);
     b.decalCenter = {0, 1.09f, -0.01f};
     b.decalSize = {tw * 0.7f, 0.28f, 0.14f};
     b.halfWidth = 0.32f;
