@@ -156,8 +156,14 @@ private:
     void RefreshRedDot();
     void ApplyHornAtOpen();
     void ApplyWheelieAtOpen();
+    // The horn's rule of the open (time of day with the horn skill, else the coming level), used
+    // by every layout; the wheelie is owned by its skill or the coming level. Never in a boss run.
+    bool HornVisible() const;
+    bool WheelieOwned() const;
     void SetTimerGradient(const eng::Color& top, const eng::Color& bottom);
     void MoveSideBar(SideBar bar, bool on);
+    void SideBarIn(SideBar bar);
+    void SideBarOut(SideBar bar);
     void ResetSideBars();
     void RunStartUi();
     void MissionIntro();
@@ -167,12 +173,12 @@ private:
     void ShowNextTip();
     void ShowFloatingText(const ScorePopupInfo& info, bool coin);
     void ReportUeOut();
-    void ShowGuide(int step, eng::RectTransform* target);
+    void ShowGuide(GuideStepId step, eng::RectTransform* target);
+    void SlideTopBarIn();
 
     eng::Routine CountdownRoutine(bool resume);
     eng::Routine CrashRoutine();
     eng::Routine ThunderRoutine();
-    eng::Routine FloatRoutine(eng::Ref<eng::GameObject> item);
     eng::Routine EscapeTipRoutine();
 
     std::unique_ptr<Controls> c;
@@ -185,6 +191,9 @@ private:
     bool timerWarningWas = false;
     eng::Color savedTop{1, 1, 1, 1};
     eng::Color savedBottom{1, 1, 1, 1};
+    // The ambient light before the running thunder flash.
+    eng::Color thunderAmbient{1, 1, 1, 1};
+    bool poolReady = false;
 
     std::deque<int> tipQueue;
     bool tipShowing = false;
