@@ -938,8 +938,8 @@ void U_Gameplay::MissionProgressSetup(int m) {
         const SceneGameCtrol* run = Run();
         const std::vector<float> none;
         const std::vector<float>& points = run ? run->checkPointZList : none;
-        // The flags stand between the start and the finish, which is the mission's distance.
-        const float finish = run ? run->taskDistance * 1000 : 0;
+        // The last checkpoint is the finish.
+        const float finish = points.empty() ? 0.0f : points.back();
         for (size_t i = 0; i < qiziItems.size(); ++i) {
             eng::RectTransform* flag = qiziItems[i].Get();
             if (!flag) continue;
