@@ -1,15 +1,20 @@
 #include "screens/RegisterScreens.h"
 
+#include "core/ObjectsPool.h"
 #include "core/RegisterCoreUi.h"
+#include "data/AssetMember.h"
+#include "data/PoliceRoleTips_SO.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/render/RenderFields.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/showcase/PaletteColor.h"
 #include "screens/MeshDecal.h"
+#include "screens/U_Gameplay.h"
 #include "screens/U_Loading.h"
 #include "screens/U_NetError.h"
 #include "screens/U_ProgressBar.h"
@@ -53,4 +58,45 @@ void RegisterScreens(eng::ComponentRegistry& registry) {
         .Field("namer", &U_StoreItem::namer)
         .Field("kk_1", &U_StoreItem::kk_1)
         .Field("select", &U_StoreItem::select);
+    RegisterScreen<U_Gameplay>(registry)
+        .Field("qiziItems", &U_Gameplay::qiziItems)
+        .Field("missionFinishLine", &U_Gameplay::missionFinishLine)
+        .Field("wheelieProgress_left", &U_Gameplay::wheelieProgress_left)
+        .Field("wheelieProgress_right", &U_Gameplay::wheelieProgress_right)
+        .Field("bar1", &U_Gameplay::bar1)
+        .Field("bar2", &U_Gameplay::bar2)
+        .Field("bar3", &U_Gameplay::bar3)
+        .Field("reverseBar", &U_Gameplay::reverseBar)
+        .Field("highBar", &U_Gameplay::highBar)
+        .Field("comboBar", &U_Gameplay::comboBar)
+        .Field("coinBar", &U_Gameplay::coinBar)
+        .Field("scoreBar", &U_Gameplay::scoreBar)
+        .Field("scoreBar1", &U_Gameplay::scoreBar1)
+        .Field("imgThunder", &U_Gameplay::imgThunder)
+        .Field("redDot", &U_Gameplay::redDot)
+        .Field("bossHpBar", &U_Gameplay::bossHpBar)
+        .Field("bossHpText", &U_Gameplay::bossHpText)
+        .Field("bossRemainTime", &U_Gameplay::bossRemainTime)
+        .Field("playerHpFlagRoot", &U_Gameplay::playerHpFlagRoot)
+        .Field("scoretxt_pools", &U_Gameplay::scoretxt_pools)
+        .Field("bottomLeftGroup", &U_Gameplay::bottomLeftGroup)
+        .Field("bottomRightGroup", &U_Gameplay::bottomRightGroup)
+        .Field("roleTips", &U_Gameplay::roleTips)
+        // The police tip table, by address.
+        .Custom("policeRoleTips_SO",
+                [](U_Gameplay& hud, const nlohmann::json& j, eng::FieldContext&, std::string& e) {
+                    if (!j.is_string()) {
+                        e = "expected an asset address";
+                        return false;
+                    }
+                    hud.policeRoleTips_SO =
+                        LoadAssetMember<PoliceRoleTips_SO>(j.get<std::string>(), &PoliceRoleTips_SO::Load, e);
+                    return hud.policeRoleTips_SO != nullptr;
+                })
+        .Field("police_taotuo_Tip", &U_Gameplay::police_taotuo_Tip)
+        .Field("scanProgress", &U_Gameplay::scanProgress)
+        .Field("scanProgress_Bar", &U_Gameplay::scanProgress_Bar)
+        .Field("obsTips", &U_Gameplay::obsTips)
+        .Field("topColor_to", &U_Gameplay::topColor_to)
+        .Field("bottomColor_to", &U_Gameplay::bottomColor_to);
 }
