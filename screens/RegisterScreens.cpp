@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/showcase/PaletteColor.h"
@@ -18,6 +19,10 @@
 #include "screens/U_Loading.h"
 #include "screens/U_NetError.h"
 #include "screens/U_ProgressBar.h"
+#include "screens/U_Settlement.h"
+#include "screens/U_SettlementBoss.h"
+#include "screens/U_SettlementPolice.h"
+#include "screens/U_SettlementPoliceEscapeTask.h"
 #include "screens/U_Splash.h"
 #include "screens/U_Store.h"
 #include "screens/U_StoreItem.h"
@@ -99,4 +104,41 @@ void RegisterScreens(eng::ComponentRegistry& registry) {
         .Field("obsTips", &U_Gameplay::obsTips)
         .Field("topColor_to", &U_Gameplay::topColor_to)
         .Field("bottomColor_to", &U_Gameplay::bottomColor_to);
+
+    RegisterScreen<U_Settlement>(registry)
+        .Field("lvFill_1", &U_Settlement::lvFill_1)
+        .Field("score_txt", &U_Settlement::score_txt)
+        .Field("win_txt", &U_Settlement::win_txt)
+        .Field("fail_txt", &U_Settlement::fail_txt)
+        .Field("win_Image", &U_Settlement::win_Image)
+        .Field("txt1", &U_Settlement::txt1)
+        .Field("txt2", &U_Settlement::txt2)
+        .Field("txt3", &U_Settlement::txt3)
+        .Field("txt4", &U_Settlement::txt4)
+        .Field("txt6", &U_Settlement::txt6)
+        .Field("txt7", &U_Settlement::txt7)
+        .Field("txt8", &U_Settlement::txt8)
+        .Field("txt9", &U_Settlement::txt9)
+        .Field("txt11", &U_Settlement::txt11)
+        .Field("functionBtnText", &U_Settlement::functionBtnText)
+        .Field("extraGemDesText", &U_Settlement::extraGemDesText);
+    RegisterScreen<U_SettlementBoss>(registry)
+        .Field("winRoot", &U_SettlementBoss::winRoot)
+        .Field("failRoot", &U_SettlementBoss::failRoot)
+        .Field("winStamp", &U_SettlementBoss::winStamp)
+        .Field("failStamp", &U_SettlementBoss::failStamp)
+        .Field("rewardText", &U_SettlementBoss::rewardText)
+        .Field("leftButton", &U_SettlementBoss::leftButton)
+        .Field("rightButton", &U_SettlementBoss::rightButton);
+    RegisterScreen<U_SettlementPolice>(registry)
+        .Field("title", &U_SettlementPolice::title)
+        .Field("policeDes", &U_SettlementPolice::policeDes)
+        .Field("fines", &U_SettlementPolice::fines)
+        .Field("continueButton", &U_SettlementPolice::continueButton)
+        .Field("homeButton", &U_SettlementPolice::homeButton)
+        .Field("coinBarText", &U_SettlementPolice::coinBarText)
+        .Field("finesText", &U_SettlementPolice::finesText);
+    RegisterScreen<U_SettlementPoliceEscapeTask>(registry)
+        .Field("coinBarText", &U_SettlementPoliceEscapeTask::coinBarText)
+        .Field("finesText", &U_SettlementPoliceEscapeTask::finesText);
 }
