@@ -11,6 +11,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/showcase/PaletteColor.h"
@@ -26,6 +28,12 @@
 #include "screens/U_Splash.h"
 #include "screens/U_Store.h"
 #include "screens/U_StoreItem.h"
+#include "screens/U_PlaneOver.h"
+#include "screens/U_Popup5.h"
+#include "screens/U_Popup7.h"
+#include "screens/U_Popup7_1.h"
+#include "screens/U_Resurrection.h"
+#include "screens/U_RoadBlock.h"
 
 void RegisterScreens(eng::ComponentRegistry& registry) {
     registry.Register<MeshDecal>("MeshDecal")
@@ -141,4 +149,22 @@ void RegisterScreens(eng::ComponentRegistry& registry) {
     RegisterScreen<U_SettlementPoliceEscapeTask>(registry)
         .Field("coinBarText", &U_SettlementPoliceEscapeTask::coinBarText)
         .Field("finesText", &U_SettlementPoliceEscapeTask::finesText);
+
+    // The revive offer and the in-run popups.
+    RegisterScreen<U_Resurrection>(registry)
+        .Field("countdown", &U_Resurrection::countdown)
+        .Field("leftBG", &U_Resurrection::leftBG)
+        .Field("rightBG", &U_Resurrection::rightBG);
+    RegisterScreen<U_PlaneOver>(registry);
+    RegisterScreen<U_RoadBlock>(registry)
+        .Field("imgs_1", &U_RoadBlock::imgs_1)
+        .Field("imgs_2", &U_RoadBlock::imgs_2);
+    RegisterScreen<U_Popup5>(registry)
+        .Field("scoreText", &U_Popup5::scoreText)
+        .Field("motoImage", &U_Popup5::motoImage);
+    RegisterScreen<U_Popup7>(registry)
+        .Field("continueButton", &U_Popup7::continueButton)
+        .Field("img1", &U_Popup7::img1)
+        .Field("img2", &U_Popup7::img2);
+    RegisterScreen<U_Popup7_1>(registry).Field("continueButton", &U_Popup7_1::continueButton);
 }
