@@ -1,0 +1,3 @@
+#include "screens/U_NewSelect.h"
+
+void U_NewSelect::Awake() { BaseUI::Awake(); }
