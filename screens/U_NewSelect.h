@@ -4,6 +4,7 @@
 #include "core/BaseUI.h"
 #include "engine/scene/Ref.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -16,7 +17,8 @@ public:
     static constexpr const char* UIAddress = "U_NewSelect";
     static constexpr int kItemCount = 25;
 
-    eng::Ref<eng::GameObject> uNewSelectItem;
+    // Address of the item template copied into the list.
+    std::string uNewSelectItem = "view2d/uNewSelectItem";
     eng::Ref<eng::ScrollRect> scroll;
     std::vector<eng::Ref<eng::GameObject>> items;
 
