@@ -10,6 +10,16 @@
 
 #include <fmt/format.h>
 
+void Trel_GM::Awake() { RegisterInstance(); }
+void Trel_GM::OnEnable() {}
+void Trel_GM::OnDestroy() { INetworkRetry::Unbind(this); }
+void Trel_GM::OnApplicationFocus(bool) {}
+void Trel_GM::StartGame(int code) { sceneCode = code; }
+bool Trel_GM::CheckNetwork() { return true; }
+void Trel_GM::OnNetworkLost() {}
+void Trel_GM::OnAppInOut(const std::string&) {}
+void Trel_GM::SendFirstReport(const std::string&) {}
+
 void Trel_GM::SetLevelForMode() {
     const D_Player* player = PlayerDataStore::Instance().DPlayer.get();
     if (!player) Debugger::LogWarning("SetLevelForMode: the PLAYER record is not loaded, keeping the level id");

@@ -1,0 +1,3 @@
+#include "core/GameStarter.h"
+
+void GameStarter::Awake() {}
