@@ -6,11 +6,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "gameplay/showcase/PaletteColor.h"
 #include "screens/MeshDecal.h"
 #include "screens/U_GameSelect.h"
 #include "screens/U_Loading.h"
@@ -21,6 +23,8 @@
 #include "screens/U_ProgressBar.h"
 #include "screens/U_Setting.h"
 #include "screens/U_Splash.h"
+#include "screens/U_Store.h"
+#include "screens/U_StoreItem.h"
 #include "screens/U_TopBar.h"
 
 void RegisterScreens(eng::ComponentRegistry& registry) {
@@ -105,4 +109,17 @@ void RegisterScreens(eng::ComponentRegistry& registry) {
     RegisterScreen<U_NewSelect>(registry)
         .Field("uNewSelectItem", &U_NewSelect::uNewSelectItem)
         .Field("scroll", &U_NewSelect::scroll);
+    RegisterScreen<U_Store>(registry)
+        .Field("motoScroll", &U_Store::motoScroll)
+        .Field("buyBtn", &U_Store::buyBtn)
+        .Field("startBtn", &U_Store::startBtn)
+        .Field("paletteColorPicker", &U_Store::paletteColorPicker)
+        .Field("dataView", &U_Store::dataView)
+        .Field("dataViewBtnBars", &U_Store::dataViewBtnBars)
+        .Field("repaintPrice", &U_Store::repaintPrice);
+    registry.Register<U_StoreItem>("U_StoreItem")
+        .Field("img", &U_StoreItem::img)
+        .Field("namer", &U_StoreItem::namer)
+        .Field("kk_1", &U_StoreItem::kk_1)
+        .Field("select", &U_StoreItem::select);
 }
