@@ -8,6 +8,14 @@
 
 namespace eng {
 class RectTransform;
+// The novice guide's step operations the menus call (show a step on a button, count and complete
+// the upgrade step). The guide binds itself here (Bind, and Unbind before it goes away); unbound,
+// the calls do nothing, so the menus work without a guide. Main thread only; owns nothing.
+
+
+#include <string>
+
+class Transform;
 }
 
 class IGuideSteps {
@@ -20,6 +28,9 @@ public:
     // The guide's run-time flags for steps 4 and 6 (shown this session).
     virtual bool RuntimeStep4() const = 0;
     virtual bool RuntimeStep6() const = 0;
+    virtual void ShowStep(GuideStepId step, eng::Transform* target) = 0;
+    virtual void CountStep2() = 0;
+    virtual void CompleteStep(GuideStepId step) = 0;
 
     static IGuideSteps* Get() { return bound; }
     static void Bind(IGuideSteps* impl) { bound = impl; }
