@@ -33,6 +33,13 @@
 #include "screens/U_SettlementBoss.h"
 #include "screens/U_SettlementPolice.h"
 #include "screens/U_SettlementPoliceEscapeTask.h"
+#include "screens/U_Popup1.h"
+#include "screens/U_Popup2.h"
+#include "screens/U_Popup3.h"
+#include "screens/U_Popup4.h"
+#include "screens/U_Popup6.h"
+#include "screens/U_Popup9.h"
+#include "screens/U_SignIn.h"
 #include "screens/U_Splash.h"
 #include "screens/U_Store.h"
 #include "screens/U_StoreItem.h"
@@ -44,6 +51,61 @@
 #include "screens/U_RoadBlock.h"
 #include "screens/U_Setting.h"
 #include "screens/U_TopBar.h"
+
+namespace {
+
+// One day of the sign-in cycle: {"state": 0 coins | 1 gems | 2 bike, "num": amount}.
+bool ReadSignInItems(U_SignIn& screen, const nlohmann::json& j, eng::FieldContext&, std::string& err) {
+    if (!j.is_array()) {
+        err = "expected an array";
+        return false;
+    }
+    std::vector<SignInItemData> items;
+    for (const nlohmann::json& cell : j) {
+        SignInItemData item;
+        const auto state = cell.is_object() ? cell.find("state") : cell.end();
+        const auto num = cell.is_object() ? cell.find("num") : cell.end();
+        if (!cell.is_object() || state == cell.end() || num == cell.end() || !state->is_number_integer() ||
+            !num->is_number_integer()) {
+            err = "item " + std::to_string(items.size()) + ": expected {\"state\": int, \"num\": int}";
+            return false;
+        }
+        const int64_t s = state->get<int64_t>(), n = num->get<int64_t>();
+        if (s < 0 || s > 2 || n < 0 || n > 1000000000) {
+            err = "item " + std::to_string(items.size()) + ": state 0-2 and num 0-1000000000 expected";
+            return false;
+        }
+        item.state = int(s);
+        item.num = int(n);
+        items.push_back(item);
+    }
+    screen.signInItemData = std::move(items);
+    return true;
+}
+
+void RegisterRewardScreens(eng::ComponentRegistry& registry) {
+    RegisterScreen<U_Popup1>(registry);
+    RegisterScreen<U_Popup2>(registry);
+    RegisterScreen<U_Popup3>(registry);
+    RegisterScreen<U_Popup4>(registry);
+    RegisterScreen<U_Popup6>(registry)
+        .Field("descriptionText", &U_Popup6::descriptionText)
+        .Field("modeImageRoot", &U_Popup6::modeImageRoot);
+    RegisterScreen<U_Popup9>(registry)
+        .Field("leftButton", &U_Popup9::leftButton)
+        .Field("leftButtonSelectFlag", &U_Popup9::leftButtonSelectFlag)
+        .Field("leftButtonText", &U_Popup9::leftButtonText)
+        .Field("rightButton", &U_Popup9::rightButton)
+        .Field("rightButtonSelectFlag", &U_Popup9::rightButtonSelectFlag)
+        .Field("rightButtonText", &U_Popup9::rightButtonText)
+        .Field("desText", &U_Popup9::desText)
+        .Field("continueButton", &U_Popup9::continueButton);
+    RegisterScreen<U_SignIn>(registry)
+        .Field("items", &U_SignIn::items)
+        .Custom("signInItemData", ReadSignInItems);
+}
+
+}  // namespace
 
 void RegisterScreens(eng::ComponentRegistry& registry) {
     registry.Register<MeshDecal>("MeshDecal")
@@ -236,4 +298,5 @@ void RegisterScreens(eng::ComponentRegistry& registry) {
         .Field("img1", &U_Popup7::img1)
         .Field("img2", &U_Popup7::img2);
     RegisterScreen<U_Popup7_1>(registry).Field("continueButton", &U_Popup7_1::continueButton);
+    RegisterRewardScreens(registry);
 }
