@@ -150,7 +150,9 @@ TEST_P(HudShotTest, DrawsTheHudOverTheRun) {
     }
     Ride(0.6f, line);
     if (shot.look == Look::Dead) bus.Broadcast(Events::ShowDead, true);
-    if (shot.look == Look::TimerWarning) EXPECT_TRUE(hud->TimerWarningOn());
+    if (shot.look == Look::TimerWarning) {
+        EXPECT_TRUE(hud->TimerWarningOn());
+    }
 
     eng::FramePixels px;
     OutsideLeakChecks([&] {
