@@ -273,7 +273,8 @@ TEST_F(SceneGameCtrolTest, GameOverStoresResultsAndKeepsRecordsInKm) {
     EXPECT_FLOAT_EQ(player.endlessHighestDistance, 2.5f);
     EXPECT_EQ(player.endlessHighestScore, 1234);
     EXPECT_TRUE(UIManager::Instance().IsRegistered("U_Settlement") || UIManager::Instance().IsLoading("U_Settlement"));
-    EXPECT_TRUE(te.logs().Contains("screen U_Popup5 is not in the game")) << "a new best asks for its popup";
+    EXPECT_TRUE(UIManager::Instance().IsRegistered("U_Popup5") || UIManager::Instance().IsLoading("U_Popup5"))
+        << "a new best asks for its popup";
 }
 
 TEST_F(SceneGameCtrolTest, TunnelScalesDimTheRunsAmbientLight) {
