@@ -4,6 +4,7 @@
 #include "SettleFixture.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/U_SettlementBoss.h"
@@ -11,6 +12,7 @@
 #include "screens/U_SettlementPoliceEscapeTask.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,28 @@ TEST_F(ModeResultsTest, EachTimeTrialResultTakesOneFromTheWinCount) {
     CloseAndSettle<U_SettlementPolice>();
     ASSERT_NE(Open<U_SettlementPolice>({std::any(false)}), nullptr);
     EXPECT_EQ(player().timeTrailWinNum, 0) << "never below 0";
+}
+
+TEST_F(ModeResultsTest, GroupTwoMarksTheNewcomerOnceAndShowsHomeOnlyPastItsThreshold) {
+    RemoteConfigData& rc = RemoteConfigManager::Instance().configs;
+    struct Case {
+        int group;
+        std::vector<int> normal;
+        bool homeShown;
+    };
+    // The results counted so far are 0, 1, 2 before each opening.
+    const Case cases[] = {{2, {1, 5}, false}, {2, {1, 1}, true}, {2, {1}, false}, {1, {1, 99}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        rc.ykver = c.group;
+        rc.rc_normal = c.normal;
+        const bool wasNoob = player().settlementPolice_vet_noob;
+        U_SettlementPolice* s = Open<U_SettlementPolice>({std::any(false)});
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->homeButton->gameObject().activeSelf(), c.homeShown) << PlayerDataStore::Instance().GetSettlementPoliceNum();
+        EXPECT_EQ(player().settlementPolice_vet_noob, c.group == 2 || wasNoob);
+        CloseAndSettle<U_SettlementPolice>();
+    }
 }
 
 TEST_F(ModeResultsTest, EscapeTaskPaysTheChaseCoinsHoldsTheRunAndResumesItOnClose) {
