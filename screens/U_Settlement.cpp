@@ -93,6 +93,7 @@ void U_Settlement::KillTweens() {
 
 void U_Settlement::Open(const UIArgs& args) {
     BaseUI::Open(args);
+    leaving = false;
     if (eng::Transform* bg = transform().Find("BG")) {
         if (eng::Image* image = bg->gameObject().GetComponent<eng::Image>()) {
             image->SetColor({0, 0, 0, 0});

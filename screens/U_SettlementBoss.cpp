@@ -55,6 +55,7 @@ void U_SettlementBoss::Awake() {
 
 void U_SettlementBoss::Open(const UIArgs& args) {
     BaseUI::Open(args);
+    leaving = false;
     bool won = false;
     int reward = 0;
     const bool wonOk = !args.empty() && args[0].type() == typeid(bool);

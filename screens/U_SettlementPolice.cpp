@@ -67,6 +67,7 @@ void U_SettlementPolice::Awake() {
 
 void U_SettlementPolice::Open(const UIArgs& args) {
     BaseUI::Open(args);
+    leaving = false;
     PlayerDataStore& store = PlayerDataStore::Instance();
     D_Player* player = store.DPlayer.get();
     D_Common* common = store.DCommon.get();
