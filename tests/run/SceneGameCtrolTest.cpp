@@ -3,6 +3,7 @@
 
 #include "gameplay/run/SceneGameCtrol.h"
 
+#include "core/UIManager.h"
 #include "core/EventNames.h"
 #include "core/CommonUtils.h"
 #include "data/ComConstant.h"
@@ -272,9 +273,9 @@ TEST_F(SceneGameCtrolTest, GameOverStoresResultsAndKeepsRecordsInKm) {
     const D_Player& player = *PlayerDataStore::Instance().DPlayer;
     EXPECT_FLOAT_EQ(player.endlessHighestDistance, 2.5f);
     EXPECT_EQ(player.endlessHighestScore, 1234);
-    EXPECT_TRUE(UIManager::Instance().IsRegistered("U_Settlement") || UIManager::Instance().IsLoading("U_Settlement"));
-    EXPECT_TRUE(UIManager::Instance().IsRegistered("U_Popup5") || UIManager::Instance().IsLoading("U_Popup5"))
-        << "a new best asks for its popup";
+    const UIManager& ui = UIManager::Instance();
+    EXPECT_TRUE(ui.IsRegistered("U_Settlement") || ui.IsLoading("U_Settlement"));
+    EXPECT_TRUE(ui.IsRegistered("U_Popup5") || ui.IsLoading("U_Popup5")) << "a new best asks for its popup";
 }
 
 TEST_F(SceneGameCtrolTest, TunnelScalesDimTheRunsAmbientLight) {
