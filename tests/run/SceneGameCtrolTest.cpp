@@ -16,7 +16,6 @@
 #include "data/RemoteConfigManager.h"
 #include "data/Weathers_SO.h"
 #include "core/Trel_GM.h"
-#include "core/UIManager.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/time/Time.h"
