@@ -63,10 +63,7 @@ TEST_P(PopupShotsTest, ReviveOfferRoadblockHelpAndRecordInEveryLanguage) {
     PlayerDataStore::Instance().DPlayer->gem = 5;
     GameStateData::ResetRun();
     te.Create("SceneGameCtrol")->AddComponent<test::StandInRunCtrl>();
-    AssetLoader::Instance().LoadAsync<AtlasSoConfig>(
-        AtlasSoConfig::kAddress,
-        [](const eng::AssetHandle<AtlasSoConfig>& handle) { AtlasManager::Instance().atlasSoConfig = handle.Shared(); }, {});
-    ASSERT_TRUE(te.StepUntil([] { return AtlasManager::Instance().atlasSoConfig != nullptr; }, 120));
+    ASSERT_TRUE(LoadConfigs(te));
 
     const char* dir = std::getenv("LANESPLIT_SCREEN_SHOTS");
     if (dir) std::filesystem::create_directories(dir);
@@ -107,7 +104,7 @@ TEST_P(PopupShotsTest, ReviveOfferRoadblockHelpAndRecordInEveryLanguage) {
             const std::string what = kind == 0 ? "roadblock" : "plane";
             ExpectOnScreen(help->transform(), w, h, what + " help");
             shoot(what + "_help1_" + lang);
-            ASSERT_TRUE(te.Click("TeskCanvas/TOP/U_RoadBlock/root/nextBtn"));
+            te.Click("TeskCanvas/TOP/U_RoadBlock/root/nextBtn");  // hides itself: not a "handled" tap
             te.Step();
             ExpectOnScreen(help->transform(), w, h, what + " help page 2");
             shoot(what + "_help2_" + lang);
