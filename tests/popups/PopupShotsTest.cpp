@@ -1,13 +1,17 @@
-// Draws the revive offer, the roadblock and helicopter help and the record popup offscreen at two
-// screen sizes in every language, checks that their panels and texts lie on screen and fit, and
-// writes the frames to $LANESPLIT_SCREEN_SHOTS (when set) for a person to look at.
+// Draws the revive offer, the roadblock and helicopter help, the record popup, the two guides and
+// the helicopter's run end offscreen at two screen sizes in every language, checks that their
+// panels and texts lie on screen and fit, and writes the frames to $LANESPLIT_SCREEN_SHOTS (when
+// set) for a person to look at.
 
 #include "PopupsFixture.h"
 
 #include "core/AssetLoader.h"
 #include "core/AtlasManager.h"
 #include "data/AtlasSoConfig.h"
+#include "screens/U_PlaneOver.h"
 #include "screens/U_Popup5.h"
+#include "screens/U_Popup7.h"
+#include "screens/U_Popup7_1.h"
 #include "screens/U_Resurrection.h"
 #include "screens/U_RoadBlock.h"
 #include "support/OffscreenSurface.h"
@@ -118,6 +122,27 @@ TEST_P(PopupShotsTest, ReviveOfferRoadblockHelpAndRecordInEveryLanguage) {
         shoot("record_" + lang);
         UIManager::Instance().Close(U_Popup5::UIAddress, true);
         te.Step();
+
+        // The guides and the helicopter's run end, checked and drawn as the others.
+        struct Step {
+            const char* screen;
+            const char* tap;
+            int taps;
+        };
+        for (const Step& s : {Step{U_Popup7::UIAddress, "root/continueButton", 2}, Step{U_Popup7_1::UIAddress, "root/continueButton", 1},
+                              Step{U_PlaneOver::UIAddress, "root/nextBtn", 1}}) {
+            BaseUI* popup = open(s.screen, {std::any(0)});
+            ASSERT_NE(popup, nullptr);
+            ExpectOnScreen(popup->transform(), w, h, s.screen);
+            shoot(std::string(s.screen) + "_" + lang);
+            for (int i = 0; i < s.taps; ++i) {
+                EXPECT_TRUE(te.Click(std::string("TeskCanvas/TOP/") + s.screen + "/" + s.tap));
+                te.Step();
+            }
+            te.StepTime(2);
+            EXPECT_FALSE(UIManager::Instance().IsRegistered(s.screen));
+        }
+        GameStateData::ResetRun();
     }
     // Every child the popups look up is in their templates.
     for (const eng::LogRecord& r : te.logs().Records()) EXPECT_EQ(r.text.find("missing"), std::string::npos) << r.tag << ": " << r.text;
