@@ -1,0 +1,206 @@
+// Offscreen pictures of the menu screens at 1280x720 and 2400x1080, written to
+// $LANESPLIT_SCREEN_SHOTS (when set) for a person to look at: the main menu over the showcase,
+// mode selection, settings, the top bar's views, and the pause screen over a run. Every language
+// is laid out and checked (nothing off screen, every text fitting); pictures are written in
+// English and in Portuguese, the longest.
+
+#include "core/AssetLoader.h"
+#include "core/LanguageManager.h"
+#include "core/LoadAtlasConfigStep.h"
+#include "core/LoadCoreConfigStep.h"
+#include "core/ProcessQueue.h"
+#include "core/SceneLoader.h"
+#include "core/UIManager.h"
+#include "core/EventBus.h"
+#include "core/EventNames.h"
+#include "data/M_Excel.h"
+#include "data/PlayerDataStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "gameplay/run/GameStateData.h"
+#include "platform/VorlixSdk.h"
+#include "screens/U_GameSelect.h"
+#include "screens/U_Main.h"
+#include "screens/U_Pause.h"
+#include "screens/U_Setting.h"
+#include "screens/U_TopBar.h"
+#include "support/OffscreenSurface.h"
+#include "support/RunDriver.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class MenuShotsTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+// Every visible rectangle under root lies inside the screen, and every text fits its rectangle
+// above its smallest best-fit size.
+void ExpectOnScreen(eng::Transform& root, int w, int h, const std::string& what) {
+    std::vector<eng::Transform*> stack{&root};
+    while (!stack.empty()) {
+        eng::Transform* t = stack.back();
+        stack.pop_back();
+        if (!t->gameObject().activeInHierarchy()) continue;
+        for (int i = 0; i < t->childCount(); ++i) stack.push_back(t->GetChild(i));
+        auto* rect = dynamic_cast<eng::RectTransform*>(t);
+        if (!rect || t == &root) continue;
+        eng::Vec3 c[4];
+        rect->GetWorldCorners(c);
+        const std::string name = what + ": " + t->gameObject().name();
+        EXPECT_GE(c[0].x, -0.5f) << name;
+        EXPECT_GE(c[0].y, -0.5f) << name;
+        EXPECT_LE(c[2].x, w + 0.5f) << name;
+        EXPECT_LE(c[2].y, h + 0.5f) << name;
+        auto* text = t->gameObject().GetComponent<eng::Text>();
+        if (!text || text->text().empty()) continue;
+        const std::string quoted = name + " \"" + text->text() + "\"";
+        EXPECT_LE(text->renderedWidth(), rect->rect().width + 1) << quoted;
+        EXPECT_LE(text->renderedHeight(), rect->rect().height + 1) << quoted;
+        if (text->resizeTextForBestFit()) {
+            EXPECT_GT(text->fittedFontSize(), float(text->resizeTextMinSize())) << quoted;
+        }
+    }
+}
+
+struct Shooter {
+    test::TestEngine& te;
+    test::OffscreenSurface& surface;
+    std::string size;
+    const char* dir = std::getenv("LANESPLIT_SCREEN_SHOTS");
+    void operator()(const std::string& name, bool write) {
+        surface.Clear();
+        te.Step();
+        surface.Read();
+        if (!dir || !write) return;
+        std::filesystem::create_directories(dir);
+        const std::filesystem::path out = std::filesystem::path(dir) / (name + "_" + size + ".png");
+        ASSERT_TRUE(surface.WritePng(out.string()));
+        std::printf("Screen shot: %s\n", out.string().c_str());
+    }
+};
+
+void LoadTables(test::TestEngine& te) {
+    bool loaded = false;
+    M_Excel::InitComConstant([&loaded] {
+        auto queue = std::make_shared<ProcessQueue>();
+        queue->Enqueue(std::make_shared<LoadCoreConfigStep>());
+        queue->Enqueue(std::make_shared<LoadAtlasConfigStep>());
+        queue->Run([&loaded, queue] { loaded = true; });
+    });
+    ASSERT_TRUE(te.StepUntil([&] { return loaded; }, 300));
+}
+
+template <class T>
+T* OpenScreen(test::TestEngine& te, UILayer layer) {
+    UIManager::Instance().Open(ComponentExtensions::GetUIAddress<T>(), int(layer), {}, {}, {});
+    te.StepUntil([] { return UIManager::Instance().Get<T>() != nullptr; }, 60);
+    return UIManager::Instance().Get<T>();
+}
+
+void SetLanguage(const std::string& code) {
+    LanguageManager::Instance().Init(code);
+    EventBus::Instance().Broadcast(Events::RestMultilingual);
+}
+
+bool Pictured(const std::string& code) { return code == "US" || code == "BR"; }
+
+TEST_P(MenuShotsTest, MenusOverTheShowcase) {
+    const auto [w, h] = GetParam();
+    std::string error;
+    auto surface = test::OffscreenSurface::Create(w, h, error);
+    if (!surface) GTEST_SKIP() << "no offscreen GL context: " << error;
+    test::TestEngine te(test::TestEngine::Options{.headless = false});
+    PlayerDataStore::Instance().LoadAll();
+    LoadTables(te);
+    bool sceneIn = false;
+    SceneLoader::Instance().LoadScene("scenes/Main", [&sceneIn] { sceneIn = true; });
+    ASSERT_TRUE(te.StepUntil([&] { return sceneIn; }, 600));
+    Shooter shoot{te, *surface, std::to_string(w) + "x" + std::to_string(h)};
+    D_Player& player = *PlayerDataStore::Instance().DPlayer;
+    player.coin = 123456;
+    player.gem = 88;
+    player.currentCareerLevel = 3;
+
+    U_TopBar* bar = OpenScreen<U_TopBar>(te, UILayer::Mid);
+    ASSERT_NE(bar, nullptr);
+    for (std::string_view c : LanguageManager::kCodes) {
+        const std::string code(c);
+        SCOPED_TRACE(code);
+        SetLanguage(code);
+        const bool pic = Pictured(code);
+
+        bar->SetView(TopBarView::MainView);
+        U_Main* menu = OpenScreen<U_Main>(te, UILayer::Top);
+        ASSERT_NE(menu, nullptr);
+        te.StepTime(0.6f);
+        ExpectOnScreen(menu->transform(), w, h, "main menu");
+        ExpectOnScreen(bar->transform(), w, h, "top bar, main view");
+        shoot("menu_main_" + code, pic);
+        UIManager::Instance().Close<U_Main>(true);
+
+        U_GameSelect* select = OpenScreen<U_GameSelect>(te, UILayer::Top);
+        ASSERT_NE(select, nullptr);
+        select->SetTopBarState(TopBarView::GameModePanel);
+        te.StepTime(0.6f);
+        ExpectOnScreen(select->transform(), w, h, "mode selection");
+        ExpectOnScreen(bar->transform(), w, h, "top bar, mode view");
+        shoot("menu_select_" + code, pic);
+        UIManager::Instance().Close<U_GameSelect>(true);
+
+        Vorlix::VorlixSdk::LOG_MODE = true;  // the debug slider shows
+        U_Setting* setting = OpenScreen<U_Setting>(te, UILayer::Bot);
+        ASSERT_NE(setting, nullptr);
+        te.StepTime(0.6f);
+        ExpectOnScreen(setting->transform(), w, h, "settings");
+        shoot("menu_settings_" + code, pic);
+        UIManager::Instance().Close<U_Setting>(true);
+        Vorlix::VorlixSdk::LOG_MODE = false;
+        te.StepTime(0.5f);
+    }
+    for (const eng::LogRecord& r : te.logs().Records()) EXPECT_EQ(r.text.find("missing"), std::string::npos) << r.tag << ": " << r.text;
+}
+
+TEST_P(MenuShotsTest, PauseOverARun) {
+    const auto [w, h] = GetParam();
+    std::string error;
+    auto surface = test::OffscreenSurface::Create(w, h, error);
+    if (!surface) GTEST_SKIP() << "no offscreen GL context: " << error;
+    test::TestEngine::Options options = test::RunDriver::EngineOptions();
+    options.headless = false;
+    test::TestEngine te(options);
+    test::RunDriver driver(te);
+    test::RunDriver::Setup setup;
+    setup.mode = GameMode::Endless;
+    setup.location = Location::City;
+    ASSERT_TRUE(driver.Start(setup));
+    driver.Ride(2, driver.LineBetweenLanes());
+    Shooter shoot{te, *surface, std::to_string(w) + "x" + std::to_string(h)};
+    eng::Time::SetTimeScale(0);
+    for (std::string_view c : LanguageManager::kCodes) {
+        const std::string code(c);
+        SCOPED_TRACE(code);
+        SetLanguage(code);
+        Vorlix::VorlixSdk::LOG_MODE = code == "BR";  // the debug panel, once
+        U_Pause* pause = OpenScreen<U_Pause>(te, UILayer::Bot);
+        ASSERT_NE(pause, nullptr);
+        te.StepTime(0.6f);
+        ExpectOnScreen(pause->transform(), w, h, "pause");
+        shoot("menu_pause_" + code, Pictured(code));
+        UIManager::Instance().Close<U_Pause>(true);
+        te.StepTime(0.4f);
+    }
+    Vorlix::VorlixSdk::LOG_MODE = false;
+    eng::Time::SetTimeScale(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuShotsTest, ::testing::Values(std::make_pair(1280, 720), std::make_pair(2400, 1080)));
+
+}  // namespace
