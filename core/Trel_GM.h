@@ -76,8 +76,11 @@ public:
     int ReconnectLeft() const { return reconnectLeft; }
 
 private:
+    void RequestSdk();
+    eng::Routine RetrySignInRoutine(float seconds);
     void OnSdkReady();
     void OnSdkFailed();
+    eng::Routine FirstRunRoutine();
     eng::Routine InitGameRoutine();
     void OnLoadingDone();
     eng::Routine LoadMainSceneRoutine();
@@ -88,13 +91,18 @@ private:
     void BroadcastCompleteAfter(float seconds);
 
     bool initialised = false;
+    bool sdkRequested = false;
+    bool sdkReady = false;
     bool configReady = false;
+    bool remoteAnswered = false;
     int sceneCode = 0;
     int reconnectSeconds = 5;
     int reconnectLeft = 0;
     int signInAttempts = 0;
     eng::RoutineHandle reconnectRoutine;
+    eng::RoutineHandle signInRoutine;
     eng::RoutineHandle initRoutine;
+    eng::RoutineHandle firstRunRoutine;
     eng::RoutineHandle mainSceneRoutine;
     eng::RoutineHandle completeTimer;
     std::shared_ptr<ProcessQueue> queue;
