@@ -31,8 +31,13 @@ TEST_F(MainMenuTest, StartupQueueShowsTheOfferThenTheSignInOncePerStart) {
     EXPECT_EQ(menu->popupQueue, (std::deque<int>{1, 2}));
     menu->ShowNextPopup();
     EXPECT_EQ(menu->popupQueue, (std::deque<int>{2}));
+    te->Step(3);
+    EXPECT_TRUE(UIManager::Instance().IsRegistered("U_Popup4"));
+    EXPECT_FALSE(UIManager::Instance().IsRegistered("U_SignIn"));
     menu->ShowNextPopup();
     EXPECT_TRUE(menu->popupQueue.empty());
+    te->Step(3);
+    EXPECT_TRUE(UIManager::Instance().IsRegistered("U_SignIn"));
     menu->ShowNextPopup();  // nothing left: nothing happens
 
     // A later main menu before the app restarts queues the offer only.
@@ -41,6 +46,7 @@ TEST_F(MainMenuTest, StartupQueueShowsTheOfferThenTheSignInOncePerStart) {
     menu = OpenMain();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->popupQueue.empty());
+    common().frist_pop4 = false;  // the offer marks itself shown when it opens
     menu->EnqueueStartupPopups();
     EXPECT_EQ(menu->popupQueue, (std::deque<int>{1}));
 

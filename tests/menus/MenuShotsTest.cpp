@@ -26,11 +26,16 @@
 #include "screens/U_Pause.h"
 #include "screens/U_Setting.h"
 #include "screens/U_TopBar.h"
+#include "engine/app/Window.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "support/OffscreenSurface.h"
 #include "support/RunDriver.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,13 +47,13 @@ namespace {
 class MenuShotsTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 // Every visible rectangle under root lies inside the screen, and every text fits its rectangle
-// above its smallest best-fit size.
-void ExpectOnScreen(eng::Transform& root, int w, int h, const std::string& what) {
+// above its smallest best-fit size. A panel named skip (slid off screen on purpose) is left out.
+void ExpectOnScreen(eng::Transform& root, int w, int h, const std::string& what, const std::string& skip = "") {
     std::vector<eng::Transform*> stack{&root};
     while (!stack.empty()) {
         eng::Transform* t = stack.back();
         stack.pop_back();
-        if (!t->gameObject().activeInHierarchy()) continue;
+        if (!t->gameObject().activeInHierarchy() || t->gameObject().name() == skip) continue;
         for (int i = 0; i < t->childCount(); ++i) stack.push_back(t->GetChild(i));
         auto* rect = dynamic_cast<eng::RectTransform*>(t);
         if (!rect || t == &root) continue;
@@ -70,20 +75,51 @@ void ExpectOnScreen(eng::Transform& root, int w, int h, const std::string& what)
     }
 }
 
-struct Shooter {
-    test::TestEngine& te;
-    test::OffscreenSurface& surface;
+// An offscreen window of the picture's size drawing the 3D scene and the canvas, as a phone does.
+struct Rig {
+    std::unique_ptr<eng::Window> window;
+    std::unique_ptr<test::TestEngine> te;
+    std::unique_ptr<eng::RenderSystem> render;
     std::string size;
     const char* dir = std::getenv("LANESPLIT_SCREEN_SHOTS");
-    void operator()(const std::string& name, bool write) {
-        surface.Clear();
-        te.Step();
-        surface.Read();
+
+    bool Create(int w, int h, test::TestEngine::Options options, std::string& error) {
+        test::OutsideLeakChecks([&] {
+            eng::WindowConfig wc;
+            wc.offscreen = true;
+            wc.width = w;
+            wc.height = h;
+            window = eng::Window::Create(wc, error);
+        });
+        if (!window) return false;
+        options.headless = false;
+        te = std::make_unique<test::TestEngine>(options);
+        test::OutsideLeakChecks([&] { render = std::make_unique<eng::RenderSystem>(te->engine(), window.get()); });
+        size = std::to_string(w) + "x" + std::to_string(h);
+        return true;
+    }
+    ~Rig() {
+        test::OutsideLeakChecks([&] {
+            render.reset();
+            te.reset();
+            window.reset();
+        });
+    }
+    void StepTime(float seconds) {
+        test::OutsideLeakChecks([&] { te->StepTime(seconds); });
+    }
+    void Shoot(const std::string& name, bool write) {
+        eng::FramePixels px;
+        test::OutsideLeakChecks([&] {
+            te->Step();
+            render->renderer().ReadPixels(px);
+        });
         if (!dir || !write) return;
         std::filesystem::create_directories(dir);
-        const std::filesystem::path out = std::filesystem::path(dir) / (name + "_" + size + ".png");
-        ASSERT_TRUE(surface.WritePng(out.string()));
-        std::printf("Screen shot: %s\n", out.string().c_str());
+        std::string error;
+        const std::string path = (std::filesystem::path(dir) / (name + "_" + size + ".png")).string();
+        EXPECT_TRUE(eng::Screenshot::WritePng(px, path, error)) << error;
+        std::printf("Screen shot: %s\n", path.c_str());
     }
 };
 
@@ -110,20 +146,29 @@ void SetLanguage(const std::string& code) {
     EventBus::Instance().Broadcast(Events::RestMultilingual);
 }
 
+// The GL driver keeps allocations for the life of the process: the leak checker looks away while
+// a picture test runs.
+struct LeakChecksOff {
+#if defined(__SANITIZE_ADDRESS__)
+    LeakChecksOff() { __lsan_disable(); }
+    ~LeakChecksOff() { __lsan_enable(); }
+#endif
+};
+
 bool Pictured(const std::string& code) { return code == "US" || code == "BR"; }
 
 TEST_P(MenuShotsTest, MenusOverTheShowcase) {
     const auto [w, h] = GetParam();
+    LeakChecksOff quiet;
     std::string error;
-    auto surface = test::OffscreenSurface::Create(w, h, error);
-    if (!surface) GTEST_SKIP() << "no offscreen GL context: " << error;
-    test::TestEngine te(test::TestEngine::Options{.headless = false});
+    Rig rig;
+    if (!rig.Create(w, h, {}, error)) GTEST_SKIP() << "no offscreen GL: " << error;
+    test::TestEngine& te = *rig.te;
     PlayerDataStore::Instance().LoadAll();
     LoadTables(te);
     bool sceneIn = false;
     SceneLoader::Instance().LoadScene("scenes/Main", [&sceneIn] { sceneIn = true; });
     ASSERT_TRUE(te.StepUntil([&] { return sceneIn; }, 600));
-    Shooter shoot{te, *surface, std::to_string(w) + "x" + std::to_string(h)};
     D_Player& player = *PlayerDataStore::Instance().DPlayer;
     player.coin = 123456;
     player.gem = 88;
@@ -136,53 +181,53 @@ TEST_P(MenuShotsTest, MenusOverTheShowcase) {
         SCOPED_TRACE(code);
         SetLanguage(code);
         const bool pic = Pictured(code);
+        // Pictures wait for the pop-in; the other languages only need their layout.
+        const float settle = pic ? 0.4f : 0.1f;
 
         bar->SetView(TopBarView::MainView);
         U_Main* menu = OpenScreen<U_Main>(te, UILayer::Top);
         ASSERT_NE(menu, nullptr);
-        te.StepTime(0.6f);
+        rig.StepTime(settle);
         ExpectOnScreen(menu->transform(), w, h, "main menu");
-        ExpectOnScreen(bar->transform(), w, h, "top bar, main view");
-        shoot("menu_main_" + code, pic);
+        ExpectOnScreen(bar->transform(), w, h, "top bar, main view", "backMainBtn");
+        rig.Shoot("menu_main_" + code, pic);
         UIManager::Instance().Close<U_Main>(true);
 
         U_GameSelect* select = OpenScreen<U_GameSelect>(te, UILayer::Top);
         ASSERT_NE(select, nullptr);
         select->SetTopBarState(TopBarView::GameModePanel);
-        te.StepTime(0.6f);
+        rig.StepTime(settle);
         ExpectOnScreen(select->transform(), w, h, "mode selection");
-        ExpectOnScreen(bar->transform(), w, h, "top bar, mode view");
-        shoot("menu_select_" + code, pic);
+        ExpectOnScreen(bar->transform(), w, h, "top bar, mode view", "motoLvBar");
+        rig.Shoot("menu_select_" + code, pic);
         UIManager::Instance().Close<U_GameSelect>(true);
 
         Vorlix::VorlixSdk::LOG_MODE = true;  // the debug slider shows
         U_Setting* setting = OpenScreen<U_Setting>(te, UILayer::Bot);
         ASSERT_NE(setting, nullptr);
-        te.StepTime(0.6f);
+        rig.StepTime(settle);
         ExpectOnScreen(setting->transform(), w, h, "settings");
-        shoot("menu_settings_" + code, pic);
+        rig.Shoot("menu_settings_" + code, pic);
         UIManager::Instance().Close<U_Setting>(true);
         Vorlix::VorlixSdk::LOG_MODE = false;
-        te.StepTime(0.5f);
+        rig.StepTime(0.3f);
     }
     for (const eng::LogRecord& r : te.logs().Records()) EXPECT_EQ(r.text.find("missing"), std::string::npos) << r.tag << ": " << r.text;
 }
 
 TEST_P(MenuShotsTest, PauseOverARun) {
     const auto [w, h] = GetParam();
+    LeakChecksOff quiet;
     std::string error;
-    auto surface = test::OffscreenSurface::Create(w, h, error);
-    if (!surface) GTEST_SKIP() << "no offscreen GL context: " << error;
-    test::TestEngine::Options options = test::RunDriver::EngineOptions();
-    options.headless = false;
-    test::TestEngine te(options);
+    Rig rig;
+    if (!rig.Create(w, h, test::RunDriver::EngineOptions(), error)) GTEST_SKIP() << "no offscreen GL: " << error;
+    test::TestEngine& te = *rig.te;
     test::RunDriver driver(te);
     test::RunDriver::Setup setup;
     setup.mode = GameMode::Endless;
     setup.location = Location::City;
     ASSERT_TRUE(driver.Start(setup));
-    driver.Ride(2, driver.LineBetweenLanes());
-    Shooter shoot{te, *surface, std::to_string(w) + "x" + std::to_string(h)};
+    test::OutsideLeakChecks([&] { driver.Ride(2, driver.LineBetweenLanes()); });
     eng::Time::SetTimeScale(0);
     for (std::string_view c : LanguageManager::kCodes) {
         const std::string code(c);
@@ -191,11 +236,11 @@ TEST_P(MenuShotsTest, PauseOverARun) {
         Vorlix::VorlixSdk::LOG_MODE = code == "BR";  // the debug panel, once
         U_Pause* pause = OpenScreen<U_Pause>(te, UILayer::Bot);
         ASSERT_NE(pause, nullptr);
-        te.StepTime(0.6f);
+        rig.StepTime(Pictured(code) ? 0.4f : 0.1f);
         ExpectOnScreen(pause->transform(), w, h, "pause");
-        shoot("menu_pause_" + code, Pictured(code));
+        rig.Shoot("menu_pause_" + code, Pictured(code));
         UIManager::Instance().Close<U_Pause>(true);
-        te.StepTime(0.4f);
+        rig.StepTime(0.3f);
     }
     Vorlix::VorlixSdk::LOG_MODE = false;
     eng::Time::SetTimeScale(1);

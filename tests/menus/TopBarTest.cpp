@@ -8,7 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/AppConfig.h"
+#include "screens/U_GameSelect.h"
+#include "screens/U_Main.h"
+#include "screens/U_Store.h"
 #include "screens/U_TopBar.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -104,6 +108,80 @@ TEST_F(TopBarTest, ViewsSlideTheBarsAndShowTheirButtons) {
     EXPECT_FALSE(bar->addCoinBtn->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(x(bar->motoLvBar), out);
     EXPECT_FLOAT_EQ(x(bar->backMainBtn), 0.f);
+}
+
+}  // namespace
+
+namespace {
+
+class MenuNavigationTest : public MenusTest {
+protected:
+    template <class T>
+    bool Shown() {
+        T* s = UIManager::Instance().Get<T>();
+        return s && s->gameObject().activeInHierarchy() && !s->IsClosing();
+    }
+    void Settle() { te->StepTime(0.6f); }
+};
+
+TEST_F(MenuNavigationTest, BackWalksFromTheRepaintViewToModeSelectionAndTheMainMenu) {
+    remote().ykver = 0;
+    player().coin = 4321;
+    U_TopBar* bar = Open<U_TopBar>(UILayer::Mid);
+    ASSERT_NE(bar, nullptr);
+    U_GameSelect* select = Open<U_GameSelect>(UILayer::Top);
+    ASSERT_NE(select, nullptr);
+    select->SetTopBarState(TopBarView::GameModePanel);
+    EXPECT_EQ(bar->currentView, TopBarView::GameModePanel);
+
+    // Upgrade: the store replaces mode selection, and the bar remembers the way back.
+    select->upgradeButton->Press();
+    ASSERT_TRUE(te->StepUntil([&] { return Shown<U_Store>(); }, 120));
+    Settle();
+    EXPECT_EQ(UIManager::Instance().Get<U_GameSelect>(), nullptr);
+    EXPECT_TRUE(bar->backCareerPanel);
+    EXPECT_EQ(bar->currentView, TopBarView::StoreView);
+
+    // The repaint view, as the store enters it; back goes to the bike list first.
+    bar->SetView(TopBarView::StoreGaiZao);
+    ASSERT_TRUE(te->Click("TeskCanvas/MIDDLE/U_TopBar/top/backMainBtn"));
+    Settle();
+    EXPECT_TRUE(Shown<U_Store>());
+    EXPECT_EQ(bar->currentView, TopBarView::StoreView);
+    EXPECT_TRUE(bar->backCareerPanel);
+
+    // Then back to mode selection.
+    ASSERT_TRUE(te->Click("TeskCanvas/MIDDLE/U_TopBar/top/backMainBtn"));
+    ASSERT_TRUE(te->StepUntil([&] { return Shown<U_GameSelect>(); }, 120));
+    Settle();
+    EXPECT_EQ(UIManager::Instance().Get<U_Store>(), nullptr);
+    EXPECT_EQ(bar->currentView, TopBarView::GameModePanel);
+    EXPECT_FALSE(bar->backCareerPanel);
+
+    // And to the main menu.
+    ASSERT_TRUE(te->Click("TeskCanvas/MIDDLE/U_TopBar/top/backMainBtn"));
+    ASSERT_TRUE(te->StepUntil([&] { return Shown<U_Main>(); }, 120));
+    Settle();
+    EXPECT_EQ(UIManager::Instance().Get<U_GameSelect>(), nullptr);
+    EXPECT_EQ(bar->currentView, TopBarView::MainView);
+
+    // Main menu -> store -> back.
+    ASSERT_TRUE(te->Click("TeskCanvas/TOP/U_Main/menu/btn1_2"));
+    ASSERT_TRUE(te->StepUntil([&] { return Shown<U_Store>(); }, 120));
+    Settle();
+    EXPECT_EQ(UIManager::Instance().Get<U_Main>(), nullptr);
+    EXPECT_EQ(bar->currentView, TopBarView::StoreView);
+    EXPECT_FALSE(bar->backCareerPanel);
+    ASSERT_TRUE(te->Click("TeskCanvas/MIDDLE/U_TopBar/top/backMainBtn"));
+    ASSERT_TRUE(te->StepUntil([&] { return Shown<U_Main>(); }, 120));
+    Settle();
+    EXPECT_EQ(UIManager::Instance().Get<U_Store>(), nullptr);
+    EXPECT_EQ(bar->currentView, TopBarView::MainView);
+
+    // Walking the menus spends nothing.
+    PlayerDataStore::Instance().Save(SaveSectionNames::PLAYER);
+    Reopen();
+    EXPECT_EQ(player().coin, 4321);
 }
 
 }  // namespace
