@@ -9,10 +9,13 @@
 #include "data/CoreSoConfig.h"
 #include "data/GameTotal_SO.h"
 #include "data/MotorTable.h"
+#include "engine/net/NetworkReachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/U_GameSelect.h"
+#include "screens/U_Loading.h"
+#include "screens/U_TopBar.h"
 
 #include <cmath>
 #include <set>
@@ -216,6 +219,37 @@ TEST_F(GameSelectTest, StartFillsTheRunSelection) {
     s->FillRunSelection();
     EXPECT_EQ(GameStateData::gameMode, GameMode::Boss);
     EXPECT_EQ(GameStateData::timeOfDay, TimeOfDay::Noon);
+}
+
+TEST_F(GameSelectTest, StartLoadsTheGameSceneAndDoesNothingOffline) {
+    remote().ykver = 0;
+    Trel_GM& gm = Trel_GM::Instance();
+    ASSERT_NE(Open<U_TopBar>(UILayer::Mid), nullptr);
+    U_GameSelect* s = OpenSelect();
+    ASSERT_NE(s, nullptr);
+    GameStateData::ingameState.clear();
+
+    bool online = false;
+    eng::NetworkReachability::SetProvider([&online] { return online; });
+    s->startButton->Press();
+    te->Step(5);
+    EXPECT_TRUE(UIManager::Instance().IsRegistered("U_NetError"));
+    EXPECT_NE(gm.SceneCode(), 1);
+    EXPECT_TRUE(GameStateData::ingameState.empty());
+    EXPECT_FALSE(UIManager::Instance().IsRegistered("U_Loading"));
+    EXPECT_EQ(UIManager::Instance().Get<U_GameSelect>(), s);
+
+    online = true;
+    UIManager::Instance().Close("U_NetError", true);
+    eng::Time::SetTimeScale(1);
+    s->startButton->Press();
+    EXPECT_TRUE(te->StepUntil([&] { return gm.SceneCode() == 1; }, 120));
+    te->Step(2);
+    EXPECT_EQ(GameStateData::ingameState, "way_normal");
+    EXPECT_EQ(UIManager::Instance().Get<U_GameSelect>(), nullptr);
+    EXPECT_EQ(UIManager::Instance().Get<U_TopBar>(), nullptr);
+    EXPECT_TRUE(UIManager::Instance().IsRegistered("U_Loading"));
+    eng::NetworkReachability::SetProvider({});
 }
 
 }  // namespace

@@ -181,13 +181,14 @@ TEST_P(MenuShotsTest, MenusOverTheShowcase) {
         SCOPED_TRACE(code);
         SetLanguage(code);
         const bool pic = Pictured(code);
-        // Pictures wait for the pop-in; the other languages only need their layout.
-        const float settle = pic ? 0.4f : 0.1f;
+        // The bar's slides take 0.4 s; pictures also wait for the pop-in, the other languages
+        // only need the settings' layout.
+        const float slides = 0.45f, settle = pic ? 0.4f : 0.1f;
 
         bar->SetView(TopBarView::MainView);
         U_Main* menu = OpenScreen<U_Main>(te, UILayer::Top);
         ASSERT_NE(menu, nullptr);
-        rig.StepTime(settle);
+        rig.StepTime(slides);
         ExpectOnScreen(menu->transform(), w, h, "main menu");
         ExpectOnScreen(bar->transform(), w, h, "top bar, main view", "backMainBtn");
         rig.Shoot("menu_main_" + code, pic);
@@ -196,7 +197,7 @@ TEST_P(MenuShotsTest, MenusOverTheShowcase) {
         U_GameSelect* select = OpenScreen<U_GameSelect>(te, UILayer::Top);
         ASSERT_NE(select, nullptr);
         select->SetTopBarState(TopBarView::GameModePanel);
-        rig.StepTime(settle);
+        rig.StepTime(slides);
         ExpectOnScreen(select->transform(), w, h, "mode selection");
         ExpectOnScreen(bar->transform(), w, h, "top bar, mode view", "motoLvBar");
         rig.Shoot("menu_select_" + code, pic);
