@@ -225,7 +225,12 @@ void U_TopBar::Back() {
     if (backCareerPanel) {
         std::string key;
         if (currentView == TopBarView::StoreGaiZao) {
-            // Back to the list; the camera and the previewed colour stay as they are on this path.
+            // Back to the list as from the main menu's way in: the store camera and the saved
+            // colour, so an unpaid preview never stays on the bike.
+            if (showcase) {
+                showcase->MoveCamera(SceneMainCtrol::kStoreView);
+                showcase->ApplySavedColour();
+            }
             if (U_Store* store = ui.Get<U_Store>()) store->ShowBikeList();
             currentView = TopBarView::StoreView;
             key = "back_garage";

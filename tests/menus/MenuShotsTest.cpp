@@ -173,6 +173,8 @@ TEST_P(MenuShotsTest, MenusOverTheShowcase) {
     player.coin = 123456;
     player.gem = 88;
     player.currentCareerLevel = 3;
+    // The new-mode popup has its own pictures.
+    player.endlessModePopup = player.timeTrialModePopup = player.bossModePopup = true;
 
     U_TopBar* bar = OpenScreen<U_TopBar>(te, UILayer::Mid);
     ASSERT_NE(bar, nullptr);

@@ -138,6 +138,30 @@ TEST_F(PauseSettingTest, DelayedInterstitialRunsOnRealTimeAndDiesWithTheScreen) 
     EXPECT_TRUE(InterstitialAsked());
 }
 
+TEST_F(PauseSettingTest, ResumeRunsTheOpenArgumentOnce) {
+    common().controlRedDot = false;
+    te->RecordEvent<>(Events::OnGameCtrl);
+    int resumed = 0;
+    U_Pause* pause = Open<U_Pause>(UILayer::Bot, {std::any(std::function<void()>([&resumed] { ++resumed; }))});
+    ASSERT_NE(pause, nullptr);
+    te->StepTime(0.4f);
+    ASSERT_TRUE(Click(*pause, "BOTTOM", "root/resumeBtn"));
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(common().controlRedDot);
+    EXPECT_EQ(te->events().size(), 1u);
+    te->StepTime(0.5f);
+    EXPECT_EQ(UIManager::Instance().Get<U_Pause>(), nullptr);
+
+    // Without an action, resume only closes.
+    pause = Open<U_Pause>(UILayer::Bot);
+    ASSERT_NE(pause, nullptr);
+    te->StepTime(0.4f);
+    ASSERT_TRUE(Click(*pause, "BOTTOM", "root/resumeBtn"));
+    te->StepTime(0.5f);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(UIManager::Instance().Get<U_Pause>(), nullptr);
+}
+
 TEST_F(PauseSettingTest, ResolutionSliderMapsToARenderScale) {
     U_Setting* setting = Open<U_Setting>(UILayer::Bot);
     ASSERT_NE(setting, nullptr);

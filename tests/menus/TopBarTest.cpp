@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/AppConfig.h"
+#include "core/SceneLoader.h"
+#include "gameplay/showcase/SceneMainCtrol.h"
 #include "screens/U_GameSelect.h"
 #include "screens/U_Main.h"
 #include "screens/U_Store.h"
@@ -127,6 +129,12 @@ protected:
 TEST_F(MenuNavigationTest, BackWalksFromTheRepaintViewToModeSelectionAndTheMainMenu) {
     remote().ykver = 0;
     player().coin = 4321;
+    bool sceneIn = false;
+    SceneLoader::Instance().LoadScene("scenes/Main", [&sceneIn] { sceneIn = true; });
+    ASSERT_TRUE(te->StepUntil([&] { return sceneIn; }, 600));
+    SceneMainCtrol* showcase = SceneMainCtrol::TryGetInstance();
+    ASSERT_NE(showcase, nullptr);
+    auto camera = [showcase] { return showcase->mainTr->localPosition(); };
     U_TopBar* bar = Open<U_TopBar>(UILayer::Mid);
     ASSERT_NE(bar, nullptr);
     U_GameSelect* select = Open<U_GameSelect>(UILayer::Top);
@@ -141,14 +149,19 @@ TEST_F(MenuNavigationTest, BackWalksFromTheRepaintViewToModeSelectionAndTheMainM
     EXPECT_EQ(UIManager::Instance().Get<U_GameSelect>(), nullptr);
     EXPECT_TRUE(bar->backCareerPanel);
     EXPECT_EQ(bar->currentView, TopBarView::StoreView);
+    EXPECT_EQ(camera(), showcase->storeCameraPos);
 
-    // The repaint view, as the store enters it; back goes to the bike list first.
+    // The repaint view, as the store enters it; back goes to the bike list first, with the store
+    // camera (the saved colour is put back on the same way).
     bar->SetView(TopBarView::StoreGaiZao);
+    showcase->MoveCamera(SceneMainCtrol::kModifyView);
+    Settle();
     ASSERT_TRUE(te->Click("TeskCanvas/MIDDLE/U_TopBar/top/backMainBtn"));
     Settle();
     EXPECT_TRUE(Shown<U_Store>());
     EXPECT_EQ(bar->currentView, TopBarView::StoreView);
     EXPECT_TRUE(bar->backCareerPanel);
+    EXPECT_EQ(camera(), showcase->storeCameraPos);
 
     // Then back to mode selection.
     ASSERT_TRUE(te->Click("TeskCanvas/MIDDLE/U_TopBar/top/backMainBtn"));
@@ -164,6 +177,7 @@ TEST_F(MenuNavigationTest, BackWalksFromTheRepaintViewToModeSelectionAndTheMainM
     Settle();
     EXPECT_EQ(UIManager::Instance().Get<U_GameSelect>(), nullptr);
     EXPECT_EQ(bar->currentView, TopBarView::MainView);
+    EXPECT_EQ(camera(), showcase->mainCameraPos);
 
     // Main menu -> store -> back.
     ASSERT_TRUE(te->Click("TeskCanvas/TOP/U_Main/menu/btn1_2"));
@@ -172,11 +186,14 @@ TEST_F(MenuNavigationTest, BackWalksFromTheRepaintViewToModeSelectionAndTheMainM
     EXPECT_EQ(UIManager::Instance().Get<U_Main>(), nullptr);
     EXPECT_EQ(bar->currentView, TopBarView::StoreView);
     EXPECT_FALSE(bar->backCareerPanel);
+    EXPECT_EQ(camera(), showcase->storeCameraPos);
     ASSERT_TRUE(te->Click("TeskCanvas/MIDDLE/U_TopBar/top/backMainBtn"));
     ASSERT_TRUE(te->StepUntil([&] { return Shown<U_Main>(); }, 120));
     Settle();
     EXPECT_EQ(UIManager::Instance().Get<U_Store>(), nullptr);
     EXPECT_EQ(bar->currentView, TopBarView::MainView);
+    EXPECT_EQ(camera(), showcase->mainCameraPos);
+    EXPECT_EQ(showcase->ShownId(), player().currentMoto);
 
     // Walking the menus spends nothing.
     PlayerDataStore::Instance().Save(SaveSectionNames::PLAYER);
