@@ -224,6 +224,7 @@ TEST_F(GameSelectTest, StartFillsTheRunSelection) {
 TEST_F(GameSelectTest, StartLoadsTheGameSceneAndDoesNothingOffline) {
     remote().ykver = 0;
     Trel_GM& gm = Trel_GM::Instance();
+    te->scenes().DontDestroyOnLoad(&gm.gameObject());  // as start-up keeps it
     ASSERT_NE(Open<U_TopBar>(UILayer::Mid), nullptr);
     U_GameSelect* s = OpenSelect();
     ASSERT_NE(s, nullptr);
@@ -242,6 +243,7 @@ TEST_F(GameSelectTest, StartLoadsTheGameSceneAndDoesNothingOffline) {
     online = true;
     UIManager::Instance().Close("U_NetError", true);
     eng::Time::SetTimeScale(1);
+    te->StepTime(0.5f);
     s->startButton->Press();
     EXPECT_TRUE(te->StepUntil([&] { return gm.SceneCode() == 1; }, 120));
     te->Step(2);

@@ -5,6 +5,7 @@
 
 #include "core/CommonUtils.h"
 #include "core/GameStarter.h"
+#include "engine/net/NetworkReachability.h"
 #include "screens/U_Main.h"
 
 #include <set>
@@ -105,6 +106,34 @@ TEST_F(MainMenuTest, QuickChallengeKeepsNightForLaterTimeTrialLevels) {
     U_Main::FillQuickChallenge();
     EXPECT_EQ(GameStateData::gameMode, GameMode::Boss);
     EXPECT_EQ(GameStateData::timeOfDay, TimeOfDay::Noon);
+}
+
+TEST_F(MainMenuTest, QuickChallengeStartsTheRunOnlyOnline) {
+    remote().ykver = 2;
+    remote().rc_normal = {0, 5};  // mode selection stays locked
+    ASSERT_FALSE(RemoteConfigManager::Instance().IsNormalUnlocked());
+    Trel_GM& gm = Trel_GM::Instance();
+    te->scenes().DontDestroyOnLoad(&gm.gameObject());  // as start-up keeps it
+    bool online = false;
+    eng::NetworkReachability::SetProvider([&online] { return online; });
+    U_Main* menu = OpenMain();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Click(*menu, "TOP", "startBtn"));
+    te->Step(5);
+    EXPECT_FALSE(UIManager::Instance().IsRegistered("U_Loading"));
+    EXPECT_NE(gm.SceneCode(), 1);
+    EXPECT_EQ(UIManager::Instance().Get<U_Main>(), menu);
+
+    online = true;
+    UIManager::Instance().Close("U_NetError", true);
+    eng::Time::SetTimeScale(1);
+    te->StepTime(0.5f);
+    ASSERT_TRUE(Click(*menu, "TOP", "startBtn"));
+    EXPECT_TRUE(te->StepUntil([&] { return gm.SceneCode() == 1; }, 120));
+    te->Step(2);
+    EXPECT_EQ(GameStateData::gameMode, GameMode::TimeTrial);
+    EXPECT_EQ(UIManager::Instance().Get<U_Main>(), nullptr);
+    eng::NetworkReachability::SetProvider({});
 }
 
 }  // namespace

@@ -162,6 +162,32 @@ TEST_F(PauseSettingTest, ResumeRunsTheOpenArgumentOnce) {
     EXPECT_EQ(UIManager::Instance().Get<U_Pause>(), nullptr);
 }
 
+TEST_F(PauseSettingTest, HomeAndRestartLeaveThroughTheLoadingScreen) {
+    Trel_GM& gm = Trel_GM::Instance();
+    te->scenes().DontDestroyOnLoad(&gm.gameObject());  // as start-up keeps it
+    const std::pair<const char*, int> cases[] = {{"root/homeBtn", 2}, {"root/resetBtn", 3}};
+    for (auto [button, code] : cases) {
+        SCOPED_TRACE(button);
+        te->RecordEvent<>(Events::ResetGame);
+        te->ClearEvents();
+        GameStateData::ingameState.clear();
+        eng::Time::SetTimeScale(0);
+        U_Pause* pause = Open<U_Pause>(UILayer::Bot);
+        ASSERT_NE(pause, nullptr);
+        te->StepTime(0.4f);
+        ASSERT_TRUE(Click(*pause, "BOTTOM", button));
+        EXPECT_EQ(eng::Time::TimeScale(), 1.f);
+        EXPECT_TRUE(te->StepUntil([&] { return gm.SceneCode() == code; }, 120));
+        te->StepTime(0.5f);
+        EXPECT_EQ(UIManager::Instance().Get<U_Pause>(), nullptr);
+        EXPECT_TRUE(UIManager::Instance().IsRegistered("U_Loading"));
+        EXPECT_EQ(GameStateData::ingameState, code == 3 ? "way_pause" : "");
+        EXPECT_EQ(te->events().empty(), code != 3);
+        UIManager::Instance().Close("U_Loading", true);
+        te->Step(2);
+    }
+}
+
 TEST_F(PauseSettingTest, ResolutionSliderMapsToARenderScale) {
     U_Setting* setting = Open<U_Setting>(UILayer::Bot);
     ASSERT_NE(setting, nullptr);
