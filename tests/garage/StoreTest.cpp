@@ -17,6 +17,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "gameplay/look/MotoColor.h"
+#include "gameplay/run/GameStateData.h"
 #include "gameplay/showcase/PaletteColor.h"
 #include "screens/U_StoreItem.h"
 
@@ -315,6 +316,41 @@ TEST_F(StoreTest, ATileClickSelectsItsBikeOnTheShowcase) {
     te->StepTime(0.3f);
     EXPECT_NEAR(Tile(*store, 5)->transform().localScale().x, 1.1f, 1e-4);
     EXPECT_NEAR(Tile(*store, 0)->transform().localScale().x, 1.0f, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreTest, StartWithCareerOpenGoesToModeSelectionAndClosesTheStore) {
+    U_Store* store = BootAndOpen();
+    ASSERT_NE(store, nullptr);
+    RemoteConfigManager::Instance().configs.ykver = 1;
+    ASSERT_TRUE(RemoteConfigManager::Instance().IsNormalUnlocked());
+    SceneMainCtrol::Instance().MoveCamera(SceneMainCtrol::kStoreView);
+    ASSERT_TRUE(Tap("root/startBtn"));
+    ASSERT_TRUE(te->StepUntil([] { return UIManager::Instance().IsRegistered("U_GameSelect"); }, 120));
+    te->StepTime(0.6f);
+    EXPECT_FALSE(UIManager::Instance().IsRegistered("U_Store"));
+    SceneMainCtrol& s = SceneMainCtrol::Instance();
+    EXPECT_NEAR(glm::length(s.mainTr->localPosition() - s.mainCameraPos), 0, 1e-4);
+}
+
+TEST_F(StoreTest, StartWithCareerLockedRidesTheGroupsChallengeNeverAtNight) {
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        FreshEngine();
+        U_Store* store = BootAndOpen();
+        ASSERT_NE(store, nullptr);
+        RemoteConfigData& rc = RemoteConfigManager::Instance().configs;
+        rc.ykver = 2;
+        rc.rc_normal = {1, 99};
+        ASSERT_FALSE(RemoteConfigManager::Instance().IsNormalUnlocked());
+        ASSERT_TRUE(Tap("root/startBtn"));
+        EXPECT_EQ(GameStateData::gameMode, GameMode::TimeTrial);
+        EXPECT_NE(GameStateData::timeOfDay, TimeOfDay::Night);
+        EXPECT_TRUE(UIManager::Instance().IsLoading("U_Loading") || UIManager::Instance().IsRegistered("U_Loading"));
+    }
 }
 
 }  // namespace
