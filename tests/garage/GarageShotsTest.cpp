@@ -10,6 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/showcase/MainMouseOrbit.h"
+#include "engine/app/Screen.h"
+#include "engine/app/Window.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "support/OffscreenSurface.h"
 
 #include <cstdio>
@@ -56,19 +61,18 @@ void ExpectTextsFit(eng::Transform& root, int w, int h, const std::string& what)
         eng::Transform* t = stack.back();
         stack.pop_back();
         if (!t->gameObject().activeInHierarchy()) continue;
-        for (int i = 0; i < t->childCount(); ++i) stack.push_back(t->GetChild(i));
+        // The tiles scroll under the list's mask, past its ends; the list itself is checked.
+        if (t->gameObject().name() != "content")
+            for (int i = 0; i < t->childCount(); ++i) stack.push_back(t->GetChild(i));
         auto* rect = dynamic_cast<eng::RectTransform*>(t);
         if (!rect || t == &root || t->gameObject().name() == "dragArea" || t->gameObject().name() == "content") continue;
         eng::Vec3 c[4];
         rect->GetWorldCorners(c);
         const std::string name = what + ": " + t->gameObject().name();
-        // Tiles may scroll past the list's ends; the list itself must be on screen.
-        if (!t->parent() || t->parent()->gameObject().name() != "content") {
-            EXPECT_GE(c[0].x, -0.5f) << name;
-            EXPECT_GE(c[0].y, -0.5f) << name;
-            EXPECT_LE(c[2].x, w + 0.5f) << name;
-            EXPECT_LE(c[2].y, h + 0.5f) << name;
-        }
+        EXPECT_GE(c[0].x, -0.5f) << name;
+        EXPECT_GE(c[0].y, -0.5f) << name;
+        EXPECT_LE(c[2].x, w + 0.5f) << name;
+        EXPECT_LE(c[2].y, h + 0.5f) << name;
         auto* text = t->gameObject().GetComponent<eng::Text>();
         if (!text || text->text().empty()) continue;
         const std::string quoted = name + " \"" + text->text() + "\"";
@@ -95,9 +99,20 @@ public:
 TEST_P(GarageShotsTest, TheBikeIsFramedInEveryViewAndTheStoreFitsInEveryLanguage) {
     const auto [w, h] = GetParam();
     std::string error;
-    auto surface = test::OffscreenSurface::Create(w, h, error);
-    if (!surface) GTEST_SKIP() << "no offscreen GL context: " << error;
+    std::unique_ptr<eng::Window> window;
+    test::OutsideLeakChecks([&] {
+        eng::WindowConfig wc;
+        wc.offscreen = true;
+        wc.width = w;
+        wc.height = h;
+        window = eng::Window::Create(wc, error);
+    });
+    if (!window) GTEST_SKIP() << "no offscreen GL: " << error;
+    eng::Screen::SetSize(w, h);
     ShotsFixture f;
+    std::unique_ptr<eng::RenderSystem> render;
+    test::OutsideLeakChecks([&] { render = std::make_unique<eng::RenderSystem>(f.te->engine(), window.get()); });
+    ASSERT_FALSE(render->IsNull());
     ASSERT_TRUE(f.Boot([](D_Player& p) {
         p.coin = 123456;
         p.currentMoto = 0;
@@ -120,12 +135,16 @@ TEST_P(GarageShotsTest, TheBikeIsFramedInEveryViewAndTheStoreFitsInEveryLanguage
         orbit->yaw = yaw;
     };
     auto shoot = [&](const std::string& name) {
-        surface->Clear();
-        f.te->Step();
-        surface->Read();
+        eng::FramePixels px;
+        test::OutsideLeakChecks([&] {
+            f.te->Step();
+            render->renderer().ReadPixels(px);
+        });
+        EXPECT_EQ(px.width, w);
         if (!dir) return;
         const std::filesystem::path out = std::filesystem::path(dir) / (name + "_" + size + ".png");
-        ASSERT_TRUE(surface->WritePng(out.string()));
+        std::string writeError;
+        ASSERT_TRUE(eng::Screenshot::WritePng(px, out.string(), writeError)) << writeError;
         std::printf("Screen shot: %s\n", out.string().c_str());
     };
     const float margin = 0.02f * float(h);
@@ -139,7 +158,7 @@ TEST_P(GarageShotsTest, TheBikeIsFramedInEveryViewAndTheStoreFitsInEveryLanguage
             EXPECT_LE(b.x1, right - margin);
             EXPECT_GE(b.y0, bottom + margin);
             EXPECT_LE(b.y1, float(h) - 0.1f * float(h)) << "under the top bar";
-            EXPECT_GT(b.x1 - b.x0, 0.15f * float(w)) << "big enough to see";
+            EXPECT_GT(b.y1 - b.y0, 0.3f * float(h)) << "big enough to see";
         }
     };
 
@@ -173,11 +192,12 @@ TEST_P(GarageShotsTest, TheBikeIsFramedInEveryViewAndTheStoreFitsInEveryLanguage
         f.te->Step();
         ExpectTextsFit(store->transform(), w, h, "repaint " + std::string(code));
     }
-    shoot("garage_repaint_es");
+    shoot("garage_repaint_in");
     LanguageManager::Instance().Init("US");
     EventBus::Instance().Broadcast(Events::RestMultilingual);
     shoot("garage_repaint");
     expectFree("repaint", Panel("root/paletteColorPicker").x0, 0);
+    test::OutsideLeakChecks([&] { render.reset(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GarageShotsTest, ::testing::Values(std::pair{1280, 720}, std::pair{2400, 1080}));

@@ -75,18 +75,18 @@ TEST_F(StoreTest, BuyingCutsTheCoinsAndAddsOneRecordWithTheBikesDefaults) {
     EXPECT_TRUE(tile->kk_1->activeSelf()) << "locked until bought";
 
     store->SelectBike(1);
-    EXPECT_TRUE(Active("root/buyBtn"));
-    EXPECT_FALSE(Active("root/startBtn"));
+    EXPECT_TRUE(Active("root/dataViewBtnBars/buyBtn"));
+    EXPECT_FALSE(Active("root/dataViewBtnBars/startBtn"));
     EXPECT_EQ(TextOf("root/dataView/priceRow/priceValue/buy_price"), "15,000");
-    ASSERT_TRUE(Tap("root/buyBtn"));
+    ASSERT_TRUE(Tap("root/dataViewBtnBars/buyBtn"));
 
     const MotorDefinition def = MotorTable::GetMotor(1);
     EXPECT_EQ(Player().coin, 5000);
     EXPECT_EQ(Owned(Player(), 1), 1);
     EXPECT_EQ(Player().currentMoto, 1);
     EXPECT_FALSE(tile->kk_1->activeSelf());
-    EXPECT_FALSE(Active("root/buyBtn"));
-    EXPECT_TRUE(Active("root/startBtn"));
+    EXPECT_FALSE(Active("root/dataViewBtnBars/buyBtn"));
+    EXPECT_TRUE(Active("root/dataViewBtnBars/startBtn"));
 
     // The current bike goes out with the next save of the section (a focus loss, say).
     PlayerDataStore::Instance().Save(SaveSectionNames::PLAYER);
@@ -111,7 +111,7 @@ TEST_F(StoreTest, ShortageOpensTheRewardedOfferOrShowsTheToastAndBuysNothing) {
         ASSERT_NE(store, nullptr);
         RemoteConfigManager::Instance().configs.rc_is_rewardswitch = rewardSwitch;
         store->SelectBike(2);
-        ASSERT_TRUE(Tap("root/buyBtn"));
+        ASSERT_TRUE(Tap("root/dataViewBtnBars/buyBtn"));
         EXPECT_EQ(Asked("U_Popup1"), rewardSwitch == 1);
         te->Step(3);
         bool toast = false;
@@ -137,8 +137,8 @@ TEST_F(StoreTest, ABikeNotForSaleHasNoBuyButtonAndARemotePriceOnlyOverridesBikes
 
     store->SelectBike(7);
     EXPECT_EQ(store->buyPrice, -1);
-    EXPECT_FALSE(Active("root/buyBtn"));
-    EXPECT_FALSE(te->Click(StorePath("root/buyBtn")));
+    EXPECT_FALSE(Active("root/dataViewBtnBars/buyBtn"));
+    EXPECT_FALSE(te->Click(StorePath("root/dataViewBtnBars/buyBtn")));
     EXPECT_EQ(Player().coin, 900000);
     EXPECT_EQ(Owned(Player(), 7), 0);
 
@@ -328,7 +328,7 @@ TEST_F(StoreTest, StartWithCareerOpenGoesToModeSelectionAndClosesTheStore) {
     RemoteConfigManager::Instance().configs.ykver = 1;
     ASSERT_TRUE(RemoteConfigManager::Instance().IsNormalUnlocked());
     SceneMainCtrol::Instance().MoveCamera(SceneMainCtrol::kStoreView);
-    ASSERT_TRUE(Tap("root/startBtn"));
+    ASSERT_TRUE(Tap("root/dataViewBtnBars/startBtn"));
     ASSERT_TRUE(te->StepUntil([] { return UIManager::Instance().IsRegistered("U_GameSelect"); }, 120));
     te->StepTime(0.6f);
     EXPECT_FALSE(UIManager::Instance().IsRegistered("U_Store"));
@@ -346,7 +346,7 @@ TEST_F(StoreTest, StartWithCareerLockedRidesTheGroupsChallengeNeverAtNight) {
         rc.ykver = 2;
         rc.rc_normal = {1, 99};
         ASSERT_FALSE(RemoteConfigManager::Instance().IsNormalUnlocked());
-        ASSERT_TRUE(Tap("root/startBtn"));
+        ASSERT_TRUE(Tap("root/dataViewBtnBars/startBtn"));
         EXPECT_EQ(GameStateData::gameMode, GameMode::TimeTrial);
         EXPECT_NE(GameStateData::timeOfDay, TimeOfDay::Night);
         EXPECT_TRUE(UIManager::Instance().IsLoading("U_Loading") || UIManager::Instance().IsRegistered("U_Loading"));
