@@ -191,6 +191,8 @@ void U_Store::LoadItems() {
         if (U_StoreItem* item = ref.Get()) eng::Destroy(&item->gameObject());
     storeItems.clear();
     itemsReady = false;
+    // The new tiles show no selection yet, so the current bike is selected again once they are in.
+    selectedMotoId = -1;
     const RemoteConfigData& rc = RemoteConfigManager::Instance().configs;
     if (RemoteConfigManager::isOperation && rc.modifi > 0) {
         repaintPrice = rc.modifi;

@@ -306,6 +306,18 @@ TEST_F(StoreTest, TheRemoteRepaintPriceHoldsOnlyWhenPositiveAndOperated) {
     }
 }
 
+TEST_F(StoreTest, AReopenedStoreSelectsTheCurrentBikeOnItsNewTiles) {
+    U_Store* store = BootAndOpen([](D_Player& p) { p.currentMoto = 0; });
+    ASSERT_NE(store, nullptr);
+    store->Close(false);
+    te->Step(2);
+    ASSERT_EQ(OpenStore(), store);
+    ASSERT_EQ(int(store->storeItems.size()), MotorTable::GetMotorCount());
+    EXPECT_EQ(store->selectedMotoId, 0);
+    EXPECT_TRUE(Tile(*store, 0)->selected);
+    EXPECT_TRUE(Tile(*store, 0)->select->activeSelf());
+}
+
 TEST_F(StoreTest, ATileClickSelectsItsBikeOnTheShowcase) {
     U_Store* store = BootAndOpen();
     ASSERT_NE(store, nullptr);
