@@ -3,6 +3,7 @@
 
 #include "gameplay/run/SceneGameCtrol.h"
 
+#include "core/UIManager.h"
 #include "core/EventNames.h"
 #include "core/CommonUtils.h"
 #include "data/ComConstant.h"
@@ -272,7 +273,8 @@ TEST_F(SceneGameCtrolTest, GameOverStoresResultsAndKeepsRecordsInKm) {
     EXPECT_FLOAT_EQ(player.endlessHighestDistance, 2.5f);
     EXPECT_EQ(player.endlessHighestScore, 1234);
     EXPECT_TRUE(te.logs().Contains("screen U_Settlement is not in the game"));
-    EXPECT_TRUE(te.logs().Contains("screen U_Popup5 is not in the game")) << "a new best asks for its popup";
+    const UIManager& ui = UIManager::Instance();
+    EXPECT_TRUE(ui.IsRegistered("U_Popup5") || ui.IsLoading("U_Popup5")) << "a new best asks for its popup";
 }
 
 TEST_F(SceneGameCtrolTest, TunnelScalesDimTheRunsAmbientLight) {
