@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/showcase/MainMouseOrbit.h"
+#include "screens/U_TopBar.h"
 #include "engine/app/Screen.h"
 #include "engine/app/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -173,6 +174,10 @@ TEST_P(GarageShotsTest, TheBikeIsFramedInEveryViewAndTheStoreFitsInEveryLanguage
 
     U_Store* store = f.OpenStore();
     ASSERT_NE(store, nullptr);
+    // The top bar over the store, as the menus open it.
+    UIManager::Instance().Open<U_TopBar>([](U_TopBar* bar) { bar->SetView(TopBarView::StoreView); }, int(UILayer::Mid));
+    ASSERT_TRUE(f.te->StepUntil([] { return UIManager::Instance().Get<U_TopBar>() != nullptr; }, 60));
+    f.te->StepTime(0.5f);
     pose(SceneMainCtrol::kStoreView, 20);
     for (std::string_view code : {std::string_view("US"), std::string_view("ES")}) {
         LanguageManager::Instance().Init(std::string(code));
