@@ -1,0 +1,3 @@
+#include "screens/SettlementRewardTally.h"
+
+#include <gtest/gtest.h>
