@@ -66,16 +66,6 @@ Bounds BendBounds(const Bounds& b, const WorldBend* bend) {
     return out;
 }
 
-// Sorts a few edges in place and drops repeats; answers how many are left.
-int SortedUnique(int* v, int n) {
-    for (int i = 1; i < n; ++i)
-        for (int j = i; j > 0 && v[j - 1] > v[j]; --j) std::swap(v[j - 1], v[j]);
-    int out = 0;
-    for (int i = 0; i < n; ++i)
-        if (out == 0 || v[out - 1] != v[i]) v[out++] = v[i];
-    return out;
-}
-
 Vec4 PropertyOr(const MaterialProperties& props, const Material& mat, std::string_view name, const Vec4& fallback) {
     if (const MaterialProperty* p = props.Find(name)) return p->value;
     if (mat.HasProperty(name)) return mat.GetVector(name);
@@ -286,8 +276,6 @@ void GlRenderer::RenderCamera(const Camera& camera, int width, int height) {
     int vw = std::max(int(r.z * float(width)), 1), vh = std::max(int(r.w * float(height)), 1);
     glViewport(vx, vy, vw, vh);
     bool partial = vx != 0 || vy != 0 || vw != width || vh != height;
-    viewRect = {vx, vy, vx + vw, vy + vh};
-    viewScissored = partial;
     if (partial) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(vx, vy, vw, vh);
@@ -309,7 +297,6 @@ void GlRenderer::RenderCamera(const Camera& camera, int width, int height) {
     Mat4 proj = camera.projectionMatrix();
     renderOrigin = Vec3(glm::inverse(view)[3]);
     FillFrameBlock(camera, view, proj, vw, vh);
-    viewProjRel = lastFrameBlock.viewProj;
     Mat4 camWorld = glm::inverse(view);
     Vec3 camPos = Vec3(camWorld[3]);
     camRight = glm::normalize(Vec3(camWorld[0]));
@@ -340,7 +327,6 @@ void GlRenderer::CollectItems(const Camera& camera, const Mat4& viewProj, const 
         item.distance = glm::distance(cameraPos, b.center);
         item.queue = item.material->state.queue;
         if (viewLightCount > 0 && (item.material->shader()->Keywords() & ShaderKeyword::Spots)) item.lights = LightsReaching(b);
-        item.bounds = b;
         item.model[3] -= Vec4(renderOrigin, 0);
         (IsTransparent(*item.material) ? transparent : opaque).push_back(item);
     };
@@ -508,159 +494,17 @@ void GlRenderer::DrawItems(std::vector<DrawItem>& items, bool frontToBack) {
             boundOverrides = item.overrides;
             boundProgram = gpu->program;
         }
+        if (item.lights) SetDrawLights(*gpu, item.lights);
         device.BindMesh(*item.mesh);
         InstanceAttributes(instanceVbo, bt.instance * sizeof(InstanceData), sizeof(InstanceData));
         const SubMesh& sub = item.mesh->SubMeshes()[item.submesh];
-        auto draw = [&] {
-            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
-                                    reinterpret_cast<void*>(size_t(sub.indexStart) * sizeof(uint32_t)), GLsizei(bt.count));
-            ++stats.drawCalls;
-            stats.triangles += int(sub.indexCount / 3 * bt.count);
-        };
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(size_t(sub.indexStart) * sizeof(uint32_t)), GLsizei(bt.count));
+        ++stats.drawCalls;
+        stats.triangles += int(sub.indexCount / 3 * bt.count);
         stats.objects += int(bt.count);
         if (bt.count > 1) ++stats.batches;
-        bool split = false;
-        if (item.lights && gpu->drawSpots >= 0) {
-            Bounds box = item.bounds;
-            for (size_t k = bt.first + 1; k < bt.first + bt.count; ++k) {
-                const Bounds& o = items[k].bounds;
-                box = Bounds::FromMinMax(glm::min(box.min(), o.min()), glm::max(box.max(), o.max()));
-            }
-            split = SplitByLights(box, item.lights);
-        }
-        if (!split) {
-            if (item.lights) SetDrawLights(*gpu, item.lights);
-            draw();
-            continue;
-        }
-        // Each region with the variant for its own lights; the regions tile the draw's screen.
-        const uint32_t base = keywords & ~(ShaderKeyword::Spots | ShaderKeyword::SpotCountBits);
-        glEnable(GL_SCISSOR_TEST);
-        for (int r = 0; r < regionCount; ++r) {
-            const LightRegion& region = regions[r];
-            const Shader::Gpu* part = device.Program(shader, base | ShaderKeyword::ForSpots(std::popcount(region.lights)));
-            if (!part) continue;
-            device.UseProgram(part->program);
-            if (part->program != boundProgram) {
-                device.ApplyMaterial(*part, shader, *item.material, item.overrides);
-                boundProgram = part->program;
-            }
-            if (region.lights) SetDrawLights(*part, region.lights);
-            glScissor(region.rect.x0, region.rect.y0, region.rect.x1 - region.rect.x0, region.rect.y1 - region.rect.y0);
-            draw();
-        }
-        if (viewScissored)
-            glScissor(viewRect.x0, viewRect.y0, viewRect.x1 - viewRect.x0, viewRect.y1 - viewRect.y0);
-        else
-            glDisable(GL_SCISSOR_TEST);
     }
-}
-
-GlRenderer::PixelRect GlRenderer::ScreenRect(const Bounds& b) const {
-    const Vec3 lo = b.min() - renderOrigin, hi = b.max() - renderOrigin;
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (int c = 0; c < 8; ++c) {
-        Vec4 clip = viewProjRel * Vec4(c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z, 1.0f);
-        if (clip.w < 1e-3f) return viewRect;  // reaches behind the eye: anywhere on the screen
-        float x = clip.x / clip.w, y = clip.y / clip.w;
-        minX = std::min(minX, x), maxX = std::max(maxX, x);
-        minY = std::min(minY, y), maxY = std::max(maxY, y);
-    }
-    const float w = float(viewRect.x1 - viewRect.x0), h = float(viewRect.y1 - viewRect.y0);
-    // A pixel of margin each side for the rasteriser's rounding.
-    auto px = [](float ndc, float size, float origin, float margin) {
-        return double(origin) + (double(std::clamp(ndc, -2.0f, 2.0f)) * 0.5 + 0.5) * double(size) + double(margin);
-    };
-    PixelRect r;
-    r.x0 = std::max(viewRect.x0, int(std::floor(px(minX, w, float(viewRect.x0), -1.0f))));
-    r.x1 = std::min(viewRect.x1, int(std::ceil(px(maxX, w, float(viewRect.x0), 1.0f))));
-    r.y0 = std::max(viewRect.y0, int(std::floor(px(minY, h, float(viewRect.y0), -1.0f))));
-    r.y1 = std::min(viewRect.y1, int(std::ceil(px(maxY, h, float(viewRect.y0), 1.0f))));
-    return r;
-}
-
-bool GlRenderer::SplitByLights(const Bounds& bounds, uint32_t lights) {
-    regionCount = 0;
-    const PixelRect whole = ScreenRect(bounds);
-    // Small draws gain nothing worth the extra passes over their vertices.
-    if (whole.Area() * 12 < viewRect.Area()) return false;
-    PixelRect reach[FrameBlock::kMaxSpots];
-    int xs[2 * FrameBlock::kMaxSpots + 2], ys[2 * FrameBlock::kMaxSpots + 2];
-    int nx = 0, ny = 0;
-    xs[nx++] = whole.x0, xs[nx++] = whole.x1;
-    ys[ny++] = whole.y0, ys[ny++] = whole.y1;
-    for (int i = 0; i < viewLightCount; ++i) {
-        if (!(lights & (1u << i))) continue;
-        // The box the light's reach fits in (its cone, cut at its range), within the draw's.
-        const ViewLight& l = viewLights[i];
-        Vec3 lo = l.position - Vec3(l.range), hi = l.position + Vec3(l.range);
-        if (l.cosReach >= 0.0f) {
-            const float c = l.cosReach, sn = std::sqrt(std::max(1.0f - c * c, 0.0f));
-            const Vec3 tip = l.position + l.direction * l.range;
-            const Vec3 disc = l.position + l.direction * (l.range * c);
-            const Vec3 spread = (l.range * sn) * glm::sqrt(glm::max(Vec3(1.0f) - l.direction * l.direction, Vec3(0.0f)));
-            lo = glm::min(glm::min(l.position, tip), disc - spread);
-            hi = glm::max(glm::max(l.position, tip), disc + spread);
-        }
-        lo = glm::max(lo, bounds.min());
-        hi = glm::min(hi, bounds.max());
-        if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) {
-            reach[i] = {};
-            continue;
-        }
-        PixelRect r = ScreenRect(Bounds::FromMinMax(lo, hi));
-        r = {std::max(r.x0, whole.x0), std::max(r.y0, whole.y0), std::min(r.x1, whole.x1), std::min(r.y1, whole.y1)};
-        reach[i] = r;
-        if (r.Empty()) continue;
-        xs[nx++] = r.x0, xs[nx++] = r.x1;
-        ys[ny++] = r.y0, ys[ny++] = r.y1;
-    }
-    nx = SortedUnique(xs, nx);
-    ny = SortedUnique(ys, ny);
-    // Cells between the edges have one set of lights each: merged along each row, then with the
-    // same span in the row below.
-    long shaded = 0;  // pixels times lights, split
-    for (int j = 0; j + 1 < ny; ++j) {
-        int k = 0;
-        while (k + 1 < nx) {
-            auto cellLights = [&](int col) {
-                uint32_t m = 0;
-                for (int i = 0; i < viewLightCount; ++i)
-                    if ((lights & (1u << i)) && !reach[i].Empty() && reach[i].x0 <= xs[col] && xs[col + 1] <= reach[i].x1 &&
-                        reach[i].y0 <= ys[j] && ys[j + 1] <= reach[i].y1)
-                        m |= 1u << i;
-                return m;
-            };
-            const uint32_t m = cellLights(k);
-            int end = k + 1;
-            while (end + 1 < nx && cellLights(end) == m) ++end;
-            PixelRect r{xs[k], ys[j], xs[end], ys[j + 1]};
-            shaded += r.Area() * std::popcount(m);
-            bool merged = false;
-            for (int q = 0; q < regionCount; ++q) {
-                PixelRect& o = regions[q].rect;
-                if (regions[q].lights == m && o.x0 == r.x0 && o.x1 == r.x1 && o.y1 == r.y0) {
-                    o.y1 = r.y1;
-                    merged = true;
-                    break;
-                }
-            }
-            if (!merged) {
-                if (regionCount == kMaxRegions) {
-                    regionCount = 0;
-                    return false;
-                }
-                regions[regionCount++] = {r, m};
-            }
-            k = end;
-        }
-    }
-    // Worth it when it spares a good part of the light work.
-    if (shaded * 10 > whole.Area() * std::popcount(lights) * 7) {
-        regionCount = 0;
-        return false;
-    }
-    return true;
 }
 
 uint32_t GlRenderer::LightsReaching(const Bounds& b) const {

@@ -66,18 +66,6 @@ private:
         int order = 0;
         uint32_t lights = 0;  // which of the view's spot and point lights reach it, a bit each
         uint64_t tie = 0;
-        Bounds bounds;  // on the bent world
-    };
-    // A screen rectangle in pixels (x0, y0 inclusive, x1, y1 exclusive).
-    struct PixelRect {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool Empty() const { return x1 <= x0 || y1 <= y0; }
-        long Area() const { return Empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
-    };
-    // Part of a draw's screen with the lights that reach into it.
-    struct LightRegion {
-        PixelRect rect;
-        uint32_t lights;
     };
     // A spot or point light of this view, as the culling sees it and as the shaders get it.
     struct ViewLight {
@@ -111,12 +99,6 @@ private:
     // The view's lights whose range and cone reach a box on the bent world, a bit each.
     uint32_t LightsReaching(const Bounds& bounds) const;
     void SetDrawLights(const Shader::Gpu& gpu, uint32_t lights);
-    // Where on the screen a box on the bent world may show (the whole view when it reaches
-    // behind the camera).
-    PixelRect ScreenRect(const Bounds& bounds) const;
-    // Splits a large draw's screen into rectangles by the lights reaching each, so pixels no
-    // light reaches shade without any; false when one draw with every light is as cheap.
-    bool SplitByLights(const Bounds& bounds, uint32_t lights);
     void DrawParticles(const DrawItem& item);
     void EnsureQuadIndices(size_t quads);
     void DrawSky(const Camera& camera);
@@ -152,12 +134,6 @@ private:
     std::vector<LightCandidate> lightCandidates;  // this pass's spot and point lights
     ViewLight viewLights[FrameBlock::kMaxSpots];
     int viewLightCount = 0;
-    Mat4 viewProjRel{1.0f};  // this pass's view-projection, on positions relative to the camera
-    PixelRect viewRect;      // this pass's viewport
-    bool viewScissored = false;
-    static constexpr int kMaxRegions = 24;
-    LightRegion regions[kMaxRegions];
-    int regionCount = 0;
     std::vector<ParticleVertex> particleVerts;
     std::vector<FlareVertex> flareVerts;
     Vec3 camRight{1, 0, 0}, camUp{0, 1, 0}, camForward{0, 0, 1};
