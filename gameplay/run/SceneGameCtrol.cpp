@@ -157,6 +157,9 @@ void SceneGameCtrol::FixedUpdate() {
 eng::Routine SceneGameCtrol::RunStartRoutine() {
     const GameMode mode = GameStateData::gameMode;
     eng::Log::Info(kTag, "game mode {}", ToString(mode));
+    // The rest of the scene (road, traffic, cameras) is built first: in a replay the templates
+    // are cached and the loads below can answer at once, inside this scene's creation.
+    co_await eng::NextFrame();
     score = 0;
     distanceInMeters = 0;
     maxSpeedAchieved = 0;

@@ -3,6 +3,8 @@
 #include "FlowFixture.h"
 
 #include "engine/prefs/Preferences.h"
+#include "gameplay/road/M_G_Road.h"
+#include "gameplay/traffic/TrafficManager.h"
 
 namespace flowtest {
 namespace {
@@ -79,6 +81,11 @@ TEST_F(GameManagerTest, GameSceneCompletesAfterTheRemoteLoadTime) {
         engine->StepTime(0.2f);
         EXPECT_TRUE(Recorded("progressComplete_Event()"));
     }
+    // The replayed scene's run has its road and traffic.
+    engine->StepTime(1.0f);
+    EXPECT_FALSE(Logged("the scene has no M_G_Road"));
+    EXPECT_NE(M_G_Road::TryGetInstance(), nullptr);
+    EXPECT_NE(TrafficManager::TryGetInstance(), nullptr);
 }
 
 // The user properties of a start: the full set once per install, then only the operating flag.
