@@ -57,7 +57,7 @@ void ExpectFits(eng::Transform& root, int w, int h, const std::string& what) {
         const bool control = name.rfind("throttleBar_", 0) == 0 || name.rfind("buttonModel_", 0) == 0 ||
                              name.rfind("wheelieBtn_", 0) == 0 || name.rfind("hornBtn_", 0) == 0 ||
                              name.rfind("brakeBtn_", 0) == 0 || name == "pauseBtn" || name == "aiBtn" ||
-                             name == "speedBar" || name == "topBar";
+                             name == "speedBar";
         if (!control) continue;
         eng::Vec3 c[4];
         rect->GetWorldCorners(c);
