@@ -121,6 +121,7 @@ TEST_P(HudShotTest, DrawsTheHudOverTheRun) {
     LanguageManager::Instance().Init("US");
     // The pause button waits for the time-trial guide in one test group; here it has been seen.
     PlayerDataStore::Instance().DPlayer->timeTrialGuidePopup = true;
+    PlayerDataStore::Instance().DPlayer->bossGuidePopup = true;
     // A rider past the control choice and the guide: the run's own HUD, nothing over it.
     PlayerDataStore::Instance().DCommon->firstControlSet = true;
     D_NoviceGuide& guide = *PlayerDataStore::Instance().DNoviceGuide;
