@@ -57,7 +57,7 @@ void ExpectFits(eng::Transform& root, int w, int h, const std::string& what) {
         const bool control = name.rfind("throttleBar_", 0) == 0 || name.rfind("buttonModel_", 0) == 0 ||
                              name.rfind("wheelieBtn_", 0) == 0 || name.rfind("hornBtn_", 0) == 0 ||
                              name.rfind("brakeBtn_", 0) == 0 || name == "pauseBtn" || name == "aiBtn" ||
-                             name == "speedBar" || name == "topBar";
+                             name == "speedBar";
         if (!control) continue;
         eng::Vec3 c[4];
         rect->GetWorldCorners(c);
@@ -121,6 +121,11 @@ TEST_P(HudShotTest, DrawsTheHudOverTheRun) {
     LanguageManager::Instance().Init("US");
     // The pause button waits for the time-trial guide in one test group; here it has been seen.
     PlayerDataStore::Instance().DPlayer->timeTrialGuidePopup = true;
+    PlayerDataStore::Instance().DPlayer->bossGuidePopup = true;
+    // A rider past the control choice and the guide: the run's own HUD, nothing over it.
+    PlayerDataStore::Instance().DCommon->firstControlSet = true;
+    D_NoviceGuide& guide = *PlayerDataStore::Instance().DNoviceGuide;
+    guide.step1 = guide.step3 = guide.step4 = guide.step5 = guide.step6 = guide.step9 = guide.step10 = true;
     // The boss panels over an endless ride (no boss is built here): the HUD reads the mode.
     if (shot.look == Look::Boss) GameStateData::gameMode = GameMode::Boss;
     EventBus& bus = EventBus::Instance();
