@@ -1,4 +1,4 @@
-// Draws every result screen offscreen at two screen sizes in every language (career win and
+// Draws every result screen offscreen at two screen sizes in each language (career win and
 // failure, endless, time trial caught and crashed, boss win and loss, the escape task), checks
 // that panels and texts lie on screen and fit, and writes the frames to $LANESPLIT_SCREEN_SHOTS
 // (when set) for a person to look at.
@@ -48,13 +48,18 @@ void ExpectOnScreen(eng::Transform& root, int w, int h, const std::string& what)
     }
 }
 
-class SettleShotsTest : public settle::SettleTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+struct ShotSetup {
+    int width, height;
+    const char* language;
+};
+
+class SettleShotsTest : public settle::SettleTest, public ::testing::WithParamInterface<ShotSetup> {
 protected:
     SettleShotsTest() : SettleTest(false) {}
 };
 
-TEST_P(SettleShotsTest, EveryResultInEveryLanguage) {
-    const auto [w, h] = GetParam();
+TEST_P(SettleShotsTest, EveryResult) {
+    const int w = GetParam().width, h = GetParam().height;
     std::string error;
     auto surface = test::OffscreenSurface::Create(w, h, error);
     if (!surface) GTEST_SKIP() << "no offscreen GL context: " << error;
@@ -116,9 +121,8 @@ TEST_P(SettleShotsTest, EveryResultInEveryLanguage) {
              CloseAndSettle<U_SettlementPoliceEscapeTask>();
          }},
     };
-    for (std::string_view code : LanguageManager::kCodes) {
-        const std::string lang(code);
-        SCOPED_TRACE(lang);
+    {
+        const std::string lang = GetParam().language;
         LanguageManager::Instance().Init(lang);
         EventBus::Instance().Broadcast(Events::RestMultilingual);
         for (const Shot& shot : shots) {
@@ -138,6 +142,15 @@ TEST_P(SettleShotsTest, EveryResultInEveryLanguage) {
         EXPECT_EQ(r.text.find("missing"), std::string::npos) << r.tag << ": " << r.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SettleShotsTest, ::testing::Values(std::make_pair(1280, 720), std::make_pair(2400, 1080)));
+std::vector<ShotSetup> Setups() {
+    std::vector<ShotSetup> out;
+    for (std::string_view code : LanguageManager::kCodes)
+        for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}}) out.push_back({w, h, code.data()});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SettleShotsTest, ::testing::ValuesIn(Setups()), [](const auto& info) {
+    return std::string(info.param.language) + "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+});
 
 }  // namespace
