@@ -108,6 +108,19 @@ TEST_F(MainMenuTest, QuickChallengeKeepsNightForLaterTimeTrialLevels) {
     EXPECT_EQ(GameStateData::timeOfDay, TimeOfDay::Noon);
 }
 
+TEST_F(MainMenuTest, FreeCoinsWithoutAVideoPayNothing) {
+    player().coin = 100;
+    PlayerDataStore::Instance().Save(SaveSectionNames::PLAYER);
+    U_Main* menu = OpenMain();
+    ASSERT_NE(menu, nullptr);
+    // The default channel has no video to show.
+    ASSERT_TRUE(Click(*menu, "TOP", "menu/btn1_4"));
+    te->StepTime(1.0f);
+    EXPECT_EQ(player().coin, 100);
+    Reopen();
+    EXPECT_EQ(player().coin, 100);
+}
+
 TEST_F(MainMenuTest, QuickChallengeStartsTheRunOnlyOnline) {
     remote().ykver = 2;
     remote().rc_normal = {0, 5};  // mode selection stays locked

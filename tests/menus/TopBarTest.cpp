@@ -134,7 +134,8 @@ TEST_F(MenuNavigationTest, BackWalksFromTheRepaintViewToModeSelectionAndTheMainM
     ASSERT_TRUE(te->StepUntil([&] { return sceneIn; }, 600));
     SceneMainCtrol* showcase = SceneMainCtrol::TryGetInstance();
     ASSERT_NE(showcase, nullptr);
-    auto camera = [showcase] { return showcase->mainTr->localPosition(); };
+    // Where the camera rig has come to rest (a tween lands within float rounding).
+    auto near = [showcase](const eng::Vec3& at) { return glm::distance(showcase->mainTr->localPosition(), at) < 1e-3f; };
     U_TopBar* bar = Open<U_TopBar>(UILayer::Mid);
     ASSERT_NE(bar, nullptr);
     U_GameSelect* select = Open<U_GameSelect>(UILayer::Top);
@@ -149,7 +150,7 @@ TEST_F(MenuNavigationTest, BackWalksFromTheRepaintViewToModeSelectionAndTheMainM
     EXPECT_EQ(UIManager::Instance().Get<U_GameSelect>(), nullptr);
     EXPECT_TRUE(bar->backCareerPanel);
     EXPECT_EQ(bar->currentView, TopBarView::StoreView);
-    EXPECT_EQ(camera(), showcase->storeCameraPos);
+    EXPECT_TRUE(near(showcase->storeCameraPos));
 
     // The repaint view, as the store enters it; back goes to the bike list first, with the store
     // camera (the saved colour is put back on the same way).
@@ -161,7 +162,7 @@ TEST_F(MenuNavigationTest, BackWalksFromTheRepaintViewToModeSelectionAndTheMainM
     EXPECT_TRUE(Shown<U_Store>());
     EXPECT_EQ(bar->currentView, TopBarView::StoreView);
     EXPECT_TRUE(bar->backCareerPanel);
-    EXPECT_EQ(camera(), showcase->storeCameraPos);
+    EXPECT_TRUE(near(showcase->storeCameraPos));
 
     // Then back to mode selection.
     ASSERT_TRUE(te->Click("TeskCanvas/MIDDLE/U_TopBar/top/backMainBtn"));
@@ -177,7 +178,7 @@ TEST_F(MenuNavigationTest, BackWalksFromTheRepaintViewToModeSelectionAndTheMainM
     Settle();
     EXPECT_EQ(UIManager::Instance().Get<U_GameSelect>(), nullptr);
     EXPECT_EQ(bar->currentView, TopBarView::MainView);
-    EXPECT_EQ(camera(), showcase->mainCameraPos);
+    EXPECT_TRUE(near(showcase->mainCameraPos));
 
     // Main menu -> store -> back.
     ASSERT_TRUE(te->Click("TeskCanvas/TOP/U_Main/menu/btn1_2"));
@@ -186,13 +187,13 @@ TEST_F(MenuNavigationTest, BackWalksFromTheRepaintViewToModeSelectionAndTheMainM
     EXPECT_EQ(UIManager::Instance().Get<U_Main>(), nullptr);
     EXPECT_EQ(bar->currentView, TopBarView::StoreView);
     EXPECT_FALSE(bar->backCareerPanel);
-    EXPECT_EQ(camera(), showcase->storeCameraPos);
+    EXPECT_TRUE(near(showcase->storeCameraPos));
     ASSERT_TRUE(te->Click("TeskCanvas/MIDDLE/U_TopBar/top/backMainBtn"));
     ASSERT_TRUE(te->StepUntil([&] { return Shown<U_Main>(); }, 120));
     Settle();
     EXPECT_EQ(UIManager::Instance().Get<U_Store>(), nullptr);
     EXPECT_EQ(bar->currentView, TopBarView::MainView);
-    EXPECT_EQ(camera(), showcase->mainCameraPos);
+    EXPECT_TRUE(near(showcase->mainCameraPos));
     EXPECT_EQ(showcase->ShownId(), player().currentMoto);
 
     // Walking the menus spends nothing.
