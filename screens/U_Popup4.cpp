@@ -4,6 +4,7 @@
 #include "core/Debugger.h"
 #include "core/EventBus.h"
 #include "core/EventNames.h"
+#include "core/UIManager.h"
 #include "data/D_Common.h"
 #include "data/PlayerDataStore.h"
 #include "data/RemoteConfigManager.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "platform/M_Sdk.h"
 #include "screens/RewardGrants.h"
+#include "screens/U_Main.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -143,6 +145,8 @@ void U_Popup4::OnPurchaseResult(bool success) {
 }
 
 void U_Popup4::LeaveToMenu() {
+    // Over the main menu the next start-up popup (the sign-in) follows.
+    if (U_Main* menu = UIManager::Instance().Get<U_Main>(); menu && menu->gameObject().activeInHierarchy()) menu->ShowNextPopup();
     EventBus::Instance().Broadcast(Events::Pop4Cloes);
     Close(true);
 }

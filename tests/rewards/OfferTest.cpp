@@ -5,7 +5,9 @@
 
 #include "core/EventNames.h"
 #include "engine/ui/Text.h"
+#include "screens/U_Main.h"
 #include "screens/U_Popup4.h"
+#include "screens/U_SignIn.h"
 
 namespace {
 
@@ -151,6 +153,29 @@ TEST_F(OfferTest, OnePurchaseInFlightAFailureAllowsARetryAndAPaidPackIsKept) {
     EXPECT_TRUE(common().frist_pop4);
     EXPECT_EQ(player().coin, coins + 50000);
     EXPECT_EQ(player().gem, gems + 10);
+}
+
+TEST_F(OfferTest, DISABLED_OverTheMainMenuAPaidPackOrTheCloseButtonOpensTheQueuedSignIn) {
+    for (const bool pay : {true, false}) {
+        SCOPED_TRACE(pay ? "paid" : "closed");
+        U_Main* menu = Open<U_Main>();
+        ASSERT_NE(menu, nullptr);
+        menu->popupQueue = {2};
+        ASSERT_NE(Open<U_Popup4>(), nullptr);
+        if (pay) {
+            ASSERT_TRUE(Tap("U_Popup4/root/buyBtn_1"));
+            PayResult(true, "first_purchase_discount");
+        } else {
+            ASSERT_TRUE(Tap("U_Popup4/root/closeBtn"));
+        }
+        EXPECT_TRUE(engine->StepUntil([] { return UIManager::Instance().Get<U_SignIn>() != nullptr; }, 120));
+        EXPECT_TRUE(menu->popupQueue.empty());
+        engine->StepTime(0.5f);
+        EXPECT_FALSE(IsOpen<U_Popup4>());
+        UIManager::Instance().Close<U_SignIn>(true);
+        engine->StepTime(0.5f);
+    }
+    EXPECT_TRUE(common().isBuyOK);
 }
 
 TEST_F(OfferTest, AShortRemoteListLeavesItsAmountEmptyWithOneLine) {

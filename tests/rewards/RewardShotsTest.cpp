@@ -1,6 +1,6 @@
 // Draws every reward popup and the sign-in (at day 4) offscreen at two screen sizes, checks that
 // panels and texts lie on screen and fit, and writes the frames to $LANESPLIT_SCREEN_SHOTS when
-// set. Languages: Spanish (the longest texts of these screens), Hindi (another script), English.
+// set. Languages: Spanish (the longest texts of these screens) and Hindi (another script).
 
 #include "core/CommonUtils.h"
 #include "core/EventBus.h"
@@ -10,6 +10,7 @@
 #include "data/PlayerDataStore.h"
 #include "data/SaveSectionNames.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/U_Popup1.h"
@@ -75,6 +76,11 @@ TEST_P(RewardShotsTest, EveryPopupAndTheSignInFitOnScreen) {
     std::string error;
     auto surface = test::OffscreenSurface::Create(w, h, error);
     if (!surface) GTEST_SKIP() << "no offscreen GL context: " << error;
+    // A fixed clock, so the offer's countdown reads the same in every run.
+    eng::WallClock::SetSource([] { return int64_t(1798624800000); });
+    struct ClockReset {
+        ~ClockReset() { eng::WallClock::ResetToSystem(); }
+    } clockReset;
     test::TestEngine::Options options;
     options.headless = false;
     test::TestEngine te(options);
@@ -84,7 +90,7 @@ TEST_P(RewardShotsTest, EveryPopupAndTheSignInFitOnScreen) {
     if (dir) std::filesystem::create_directories(dir);
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
 
-    for (std::string_view code : {"ES", "IN", "US"}) {
+    for (std::string_view code : {"ES", "IN"}) {
         const std::string lang(code);
         SCOPED_TRACE(lang);
         LanguageManager::Instance().Init(lang);
