@@ -141,7 +141,12 @@ void SceneMainCtrol::MoveCamera(int view) {
     eng::Transform* rig = mainTr.Get();
     if (!to || !rig) return;
     eng::Tween::Kill(rig);
-    eng::Tween::LocalMove(*rig, *to, kMoveTime);
+    const eng::Vec3 end = *to;
+    eng::Ref<eng::Transform> target(rig);
+    // The rig ends exactly on the view, whatever the interpolation's rounding.
+    eng::Tween::LocalMove(*rig, end, kMoveTime).OnComplete([target, end] {
+        if (eng::Transform* t = target.Get()) t->SetLocalPosition(end);
+    });
 }
 
 std::string SceneMainCtrol::SavedColour(int id) {

@@ -164,6 +164,8 @@ TEST_P(GarageShotsTest, TheBikeIsFramedInEveryViewAndTheStoreFitsInEveryLanguage
     };
 
     // Main menu: the bike right of the menu's buttons.
+    UIManager::Instance().Open("U_Main", int(UILayer::Top), {}, {});
+    f.te->StepTime(0.5f);
     pose(SceneMainCtrol::kMainView, 20);
     shoot("garage_main");
     expectFree("main", float(w), 0);
@@ -172,6 +174,8 @@ TEST_P(GarageShotsTest, TheBikeIsFramedInEveryViewAndTheStoreFitsInEveryLanguage
         EXPECT_GT((b.x0 + b.x1) * 0.5f, 0.55f * float(w)) << "right of centre";
     }
 
+    UIManager::Instance().Close("U_Main", true);
+    f.te->StepTime(0.5f);
     U_Store* store = f.OpenStore();
     ASSERT_NE(store, nullptr);
     // The top bar over the store, as the menus open it.
