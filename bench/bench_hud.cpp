@@ -35,6 +35,12 @@
 #include <memory>
 #include <string>
 
+// Set while steady frames are measured: a debugger can stop on the allocations made then
+// (gdb: break operator new if bench_hud_steady != 0).
+extern "C" {
+volatile int bench_hud_steady = 0;
+}
+
 namespace {
 
 constexpr float kStep = 0.02f;
@@ -139,10 +145,12 @@ void BM_HudSteadyFrame(benchmark::State& state) {
     for (int i = 0; i < 3000; ++i) rig.Frame();
     const long before = bench::Allocations();
     long frames = 0;
+    bench_hud_steady = 1;
     for (auto _ : state) {
         rig.Frame();
         ++frames;
     }
+    bench_hud_steady = 0;
     state.counters["allocsPerFrame"] = double(bench::Allocations() - before) / double(std::max(frames, 1L));
     state.counters["drawCalls"] = eng::UiSystem::Get().Stats().drawCalls;
 }

@@ -1,8 +1,10 @@
 // Frame cost of the renderer at 1280x720 offscreen (Mesa llvmpipe here): the render test scene
 // grown to 300 mesh renderers with fog, bend, one directional and four spot lights and 2,000
 // rain particles, beside the empty-frame floor (clear and present) measured in the same run.
-// Counters: draw calls, triangles, and the CPU time of culling/sorting/batching and of the
-// whole submission. Each frame ends with glFinish so the GPU's share is in the time.
+// Counters: draw calls, triangles, heap allocations per steady frame, our own culling/sorting/
+// batching time and the wall time of the whole render call. Each frame ends with glFinish so
+// the GPU's share is in the time. LANESPLIT_BENCH_WINDOW=1 draws into a real window (run it under
+// xvfb-run) instead of the offscreen surface.
 
 #include "engine/app/RenderTestScene.h"
 #include "engine/app/Screen.h"
@@ -31,6 +33,9 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include "bench/AllocationCounter.h"
+
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -46,7 +51,8 @@ struct Rig {
     Rig() {
         eng::Log::SetLevel(eng::LogLevel::Warning);
         eng::WindowConfig wc;
-        wc.offscreen = true;
+        const char* inWindow = std::getenv("LANESPLIT_BENCH_WINDOW");
+        wc.offscreen = !(inWindow && *inWindow == '1');
         wc.vsync = false;
         std::string error;
         window = eng::Window::Create(wc, error);
@@ -112,6 +118,14 @@ struct CpuMeter {
     }
 };
 
+// Heap allocations per frame over the measured frames.
+struct AllocationMeter {
+    long start = bench::Allocations();
+    double PerIteration(const benchmark::State& state) const {
+        return state.iterations() ? double(bench::Allocations() - start) / double(state.iterations()) : 0.0;
+    }
+};
+
 void Report(benchmark::State& state, const eng::RenderStats& s) {
     state.counters["drawCalls"] = s.drawCalls;
     state.counters["batches"] = s.batches;
@@ -119,7 +133,7 @@ void Report(benchmark::State& state, const eng::RenderStats& s) {
     state.counters["renderers"] = double(eng::RenderWorld::Get().meshRenderers.Size());
     state.counters["particles"] = s.particles;
     state.counters["prepareMs"] = s.prepareMs;
-    state.counters["submitMs"] = s.cpuMs;
+    state.counters["renderCallMs"] = s.cpuMs;
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
@@ -137,7 +151,9 @@ void BM_EmptyFrame(benchmark::State& state) {
     cam->SetClearFlags(eng::CameraClear::SolidColor);
     for (int i = 0; i < 5; ++i) rig.Frame();
     CpuMeter cpu;
+    AllocationMeter allocs;
     for (auto _ : state) rig.Frame();
+    state.counters["allocs_per_frame"] = allocs.PerIteration(state);
     state.counters["allThreadsCpuMs"] = cpu.PerIterationMs(state);
     Report(state, rig.render->renderer().Stats());
 }
@@ -167,8 +183,11 @@ void BM_TestScene(benchmark::State& state) {
         std::vector<eng::ParticleSystem*> ps = eng::RenderWorld::Get().particleSystems.Items();
         for (eng::ParticleSystem* p : ps) p->SetEnabled(false);
     }
+    for (int i = 0; i < 5; ++i) rig.Frame();  // every shader variant the view needs is compiled
     CpuMeter cpu;
+    AllocationMeter allocs;
     for (auto _ : state) rig.Frame();
+    state.counters["allocs_per_frame"] = allocs.PerIteration(state);
     state.counters["allThreadsCpuMs"] = cpu.PerIterationMs(state);
     Report(state, rig.render->renderer().Stats());
     state.SetLabel(variant == 0 ? "scene" : variant == 1 ? "scene+post" : variant == 2 ? "no_spots" : "no_particles");

@@ -47,6 +47,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 // Set while steady frames are measured: a debugger can stop on the allocations made then
@@ -68,10 +69,12 @@ struct RunSetup {
     DifficultyMode difficulty = DifficultyMode::TwoWay;
 };
 
+// Offscreen, or with LANESPLIT_BENCH_WINDOW=1 a real window (run under xvfb-run).
 eng::Window* OffscreenWindow() {
     static std::unique_ptr<eng::Window> window = [] {
         eng::WindowConfig wc;
-        wc.offscreen = true;
+        const char* inWindow = std::getenv("LANESPLIT_BENCH_WINDOW");
+        wc.offscreen = !(inWindow && *inWindow == '1');
         wc.vsync = false;
         wc.width = 1280;
         wc.height = 720;
@@ -286,6 +289,8 @@ void BM_RideFrame(benchmark::State& state) {
     const eng::RenderStats& s = rig.render->renderer().Stats();
     state.counters["drawCalls"] = s.drawCalls;
     state.counters["triangles"] = s.triangles;
+    state.counters["prepareMs"] = s.prepareMs;
+    state.counters["renderCallMs"] = s.cpuMs;
     state.counters["cars_active"] = RideRig::ActiveCars();
     eng::QualitySettings::SetPostProcessing(true);
     state.SetLabel(state.range(0) == 0 ? "City Night" : state.range(0) == 1 ? "Highway Noon" : "City Night, no post");

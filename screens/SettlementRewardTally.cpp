@@ -11,7 +11,7 @@ int CountUpValue::At(float elapsed, float duration) const {
     if (!(duration > 0) || !(elapsed < duration)) return targetValue;
     const double t = std::max(0.0, double(elapsed) / double(duration));
     const double eased = 1.0 - (1.0 - t) * (1.0 - t);
-    return SettlementRules::RoundHalfEven(currentValue + (double(targetValue) - currentValue) * eased);
+    return SettlementRules::RoundHalfEven(double(targetValue) * eased);
 }
 
 int SettlementRewardTally::Total() const { return SettlementRules::RoundHalfEven(_reward); }

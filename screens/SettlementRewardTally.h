@@ -10,13 +10,13 @@
 
 class BaseUI;
 
-// The value the total's count-up shows: it runs from currentValue to targetValue.
+// The total's count-up: currentValue is what it shows, on its way from 0 to targetValue.
 struct CountUpValue {
     int currentValue = 0;
     int targetValue = 0;
 
-    // The value shown after `elapsed` of `duration` seconds, with out-quad easing; from the end
-    // on it is the target.
+    // The value due after `elapsed` of `duration` seconds from 0, with out-quad easing; from the
+    // end on it is the target.
     int At(float elapsed, float duration) const;
 };
 

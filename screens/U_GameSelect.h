@@ -6,6 +6,7 @@
 #include "core/BaseUI.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
+#include "screens/IModeSelectTopBar.h"
 #include "screens/TopBarView.h"
 
 #include <string>
@@ -18,7 +19,7 @@ class Text;
 class Transform;
 }  // namespace eng
 
-class U_GameSelect : public BaseUI {
+class U_GameSelect : public BaseUI, public IModeSelectTopBar {
 public:
     static constexpr const char* UIAddress = "U_GameSelect";
 
@@ -52,9 +53,11 @@ public:
     void Open(const UIArgs& args) override;
 
     // Puts the top bar in that view; may start the upgrade guide step.
-    void SetTopBarState(TopBarView view);
+    void SetTopBarState(TopBarView view) override;
 
     void SelectMode(int mode, bool instant);
+    // Start's run selection for the selected mode (GameStateData), without loading anything.
+    void FillRunSelection();
     // The level unlocking mode 1..3 by the unlock rule (configuration or remote override).
     static int UnlockLevel(int mode);
 
@@ -66,6 +69,8 @@ private:
     void FillModeCards();
     void CheckNewModes();
     void OrderCards();
+    void SortCards(int group);
+    void LayOutCards();
     void OnCardClick(int mode);
     void OnStart();
     void OnUpgrade();

@@ -562,7 +562,7 @@ void U_Gameplay::OnGameScore(const std::string& score) {
     SetText(c->scoreBar_txt, score);
     SetText(c->scoreBar1_txt, score);
     if (Mode() == GameMode::TimeTrial)
-        if (const SceneGameCtrol* run = Run()) SetText(c->coin_Txt, eng::TextFormat::Format("+{0}", run->police_total_coin));
+        if (const SceneGameCtrol* run = Run()) SetText(c->coin_Txt, "+" + eng::TextFormat::FormatInt(run->police_total_coin));
 }
 
 void U_Gameplay::OnShowDead(bool dead) {
@@ -679,7 +679,7 @@ void U_Gameplay::OnWayHighTimer(bool on) {
 void U_Gameplay::OnComboOvertakeTxt(int combo) {
     MoveSideBar(kCombo, combo >= 2);
     if (sideStates[kCombo] == SideBarState::Inside) SetText(c->combo_Txt, eng::TextFormat::FormatInt(combo) + "x");
-    if (const SceneGameCtrol* run = Run()) SetText(c->coin_Txt, eng::TextFormat::Format("+{0}", run->police_total_coin));
+    if (const SceneGameCtrol* run = Run()) SetText(c->coin_Txt, "+" + eng::TextFormat::FormatInt(run->police_total_coin));
 }
 
 void U_Gameplay::OnTaskDescrSchedule() {

@@ -5,6 +5,7 @@
 
 #include "core/BaseUI.h"
 #include "engine/scene/Ref.h"
+#include "screens/IStartupPopups.h"
 
 #include <deque>
 #include <string>
@@ -13,7 +14,7 @@ namespace eng {
 class GameObject;
 }
 
-class U_Main : public BaseUI {
+class U_Main : public BaseUI, public IStartupPopups {
 public:
     static constexpr const char* UIAddress = "U_Main";
 
@@ -22,14 +23,17 @@ public:
     // Start-up popups still to show: 1 the first-purchase offer, 2 the daily sign-in.
     std::deque<int> popupQueue;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Open(const UIArgs& args) override;
 
     // Queues the start-up popups; the game manager calls it once the menu scene has loaded.
-    void EnqueueStartupPopups();
+    void EnqueueStartupPopups() override;
     // Shows the next queued popup, if any (one per call).
-    void ShowNextPopup();
+    void ShowNextPopup() override;
+    // The quick challenge's run selection by test group (GameStateData), without loading anything.
+    static void FillQuickChallenge();
 
 protected:
     void OnButtonClick(const std::string& name) override;

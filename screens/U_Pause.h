@@ -5,6 +5,7 @@
 
 #include "core/BaseUI.h"
 #include "engine/scene/Ref.h"
+#include "screens/IDelayedInterstitial.h"
 #include "screens/MenuSwitches.h"
 
 #include <functional>
@@ -15,7 +16,7 @@ class GameObject;
 class InputField;
 }  // namespace eng
 
-class U_Pause : public BaseUI {
+class U_Pause : public BaseUI, public IDelayedInterstitial {
 public:
     static constexpr const char* UIAddress = "U_Pause";
 
@@ -32,7 +33,7 @@ public:
 
     // Blocks clicks, then after the remote delay shows the "inout" interstitial; when it closes the
     // run resumes and the screen closes.
-    void ShowInterstitialDelayed();
+    void ShowInterstitialDelayed() override;
 
 protected:
     void CollectControls() override;

@@ -15,6 +15,7 @@
 #include "gameplay/run/GameStateData.h"
 #include "gameplay/run/SceneGameCtrol.h"
 #include "screens/PopupChildren.h"
+#include "screens/U_Gameplay.h"
 
 namespace {
 constexpr const char* kName = "U_Popup7";
@@ -68,4 +69,9 @@ void U_Popup7::OnContinue() {
     ShowHudPauseButton();
 }
 
-void U_Popup7::ShowHudPauseButton() {}
+void U_Popup7::ShowHudPauseButton() {
+    if (U_Gameplay* hud = UIManager::Instance().Get<U_Gameplay>())
+        hud->ShowPauseButton();
+    else
+        Debugger::LogWarning("U_Popup7: no HUD open, its pause button stays as it is");
+}

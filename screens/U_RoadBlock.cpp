@@ -36,7 +36,8 @@ void U_RoadBlock::Awake() {
     if (!des) PopupChildren::LogMissing(kName, "des");
     for (const char* button : {"nextBtn", "previousBtn", "okBtn"})
         if (!GetControl<eng::Button>(button)) PopupChildren::LogMissing(kName, button);
-    ShowButtons(false);
+    // The buttons of page 1 are set by Open: showing and hiding children here, while the
+    // template is still being switched on, would leave them half enabled.
 }
 
 void U_RoadBlock::Open(const UIArgs& args) {

@@ -5,6 +5,7 @@
 
 #include "core/BaseUI.h"
 #include "engine/scene/Ref.h"
+#include "screens/IDelayedInterstitial.h"
 #include "screens/MenuSwitches.h"
 
 #include <string>
@@ -14,7 +15,7 @@ class GameObject;
 class Slider;
 }  // namespace eng
 
-class U_Setting : public BaseUI {
+class U_Setting : public BaseUI, public IDelayedInterstitial {
 public:
     static constexpr const char* UIAddress = "U_Setting";
 
@@ -33,7 +34,7 @@ public:
     void Open(const UIArgs& args) override;
     void RefreshView() override;
 
-    void ShowInterstitialDelayed();
+    void ShowInterstitialDelayed() override;
     // Bound to debug_slider: 1..6 maps to a render scale of 0.5..1.0.
     void OnValueChangedSlider(float value);
 

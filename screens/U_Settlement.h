@@ -17,6 +17,8 @@ class Text;
 class Transform;
 }  // namespace eng
 
+struct D_Player;
+
 class U_Settlement : public BaseUI {
 public:
     static constexpr const char* UIAddress = "U_Settlement";
@@ -61,8 +63,12 @@ protected:
 private:
     void ShowResult();
     void GoHome();
-    // Cleans the run up and opens the loading screen, which then starts the next scene.
-    void LeaveTo(int startCode, bool closeHud, bool resetGame);
+    // The career records of this result (failure streak, best score, first clear, star); answers
+    // the level coins.
+    int ApplyCareerRecords(D_Player& player, int levelId, bool won, bool withStar);
+    // Cleans the run up (unless done already) and opens the loading screen, which then starts
+    // the scene of startCode.
+    void LeaveTo(int startCode, bool closeHud, bool cleanup = true);
     void SetText(const eng::Ref<eng::Text>& text, const char* child, const std::string& value);
     void SetShown(const eng::Ref<eng::Transform>& t, const char* child, bool shown);
 

@@ -6,6 +6,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 
+#include <vector>
+
 namespace eng {
 class Button;
 class GameObject;
@@ -41,9 +43,10 @@ protected:
 
 private:
     void PlayStamp(eng::Image& stamp);
+    void KillStampTweens();
     void HideRoots();
 
     eng::Tween stampScale;
-    eng::Tween stampAlpha;
+    std::vector<eng::Tween> stampFades;
     bool leaving = false;
 };

@@ -31,7 +31,12 @@
 #include "gameplay/showcase/SceneMainCtrol.h"
 #include "platform/DicItems.h"
 #include "platform/M_Sdk.h"
+#include "core/Trel_GM.h"
+#include "screens/U_GameSelect.h"
+#include "screens/U_Loading.h"
+#include "screens/U_Main.h"
 #include "screens/U_StoreItem.h"
+#include "screens/U_TopBar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,6 +191,8 @@ void U_Store::LoadItems() {
         if (U_StoreItem* item = ref.Get()) eng::Destroy(&item->gameObject());
     storeItems.clear();
     itemsReady = false;
+    // The new tiles show no selection yet, so the current bike is selected again once they are in.
+    selectedMotoId = -1;
     const RemoteConfigData& rc = RemoteConfigManager::Instance().configs;
     if (RemoteConfigManager::isOperation && rc.modifi > 0) {
         repaintPrice = rc.modifi;
@@ -354,7 +361,7 @@ void U_Store::EnterRepaintView() {
     Show(dataViewBtnBars.Get(), false);
     Show(gz_colorBtn.Get(), false);
     if (SceneMainCtrol* showcase = SceneMainCtrol::TryGetInstance()) showcase->MoveCamera(SceneMainCtrol::kModifyView);
-    ShowTopBarView(3);
+    ShowTopBarView(TopBarView::StoreGaiZao);
     TrackGarage(nullptr, {});
     SetRepaintMode(repaintMode == -1 ? 0 : repaintMode);
 }
@@ -477,8 +484,53 @@ void U_Store::Shortage() {
         UIManager::Instance().Toast(LanguageManager::Instance().GetText("noCoin"));
 }
 
-void U_Store::ShowTopBarView(int view) { (void)view; }
+void U_Store::ShowTopBarView(TopBarView view) {
+    if (U_TopBar* bar = UIManager::Instance().Get<U_TopBar>())
+        bar->SetView(view);
+    else
+        eng::Log::Warning(kTag, "U_Store: no top bar open, its view stays");
+}
 
-void U_Store::StartCareer() {}
+void U_Store::StartCareer() {
+    // Offline, mode selection opens under the network error screen.
+    Trel_GM::Instance().CheckNetwork();
+    // The guide's garage steps (its third step starts the first career run from here) wait for
+    // the guide to offer its step counter; until then the store goes to mode selection.
+    ShowTopBarView(TopBarView::GameModePanel);
+    eng::Ref<U_Store> self(this);
+    UIManager::Instance().Open<U_GameSelect>(
+        [self](U_GameSelect* select) {
+            if (SceneMainCtrol* showcase = SceneMainCtrol::TryGetInstance()) showcase->MoveCamera(SceneMainCtrol::kMainView);
+            UIManager::Instance().Close<U_Main>(true);
+            select->SetTopBarState(TopBarView::GameModePanel);
+            if (U_Store* store = self.Get()) store->Close(true);
+        },
+        int(UILayer::Top));
+}
 
-void U_Store::StartChallenge() {}
+void U_Store::StartChallenge() {
+    if (!Trel_GM::Instance().CheckNetwork()) return;
+    const RemoteConfigManager& rc = RemoteConfigManager::Instance();
+    eng::Random& random = eng::Random::Global();
+    const auto anyLocation = [&random] { return Location(random.RangeExclusive(0, 8)); };
+    if (rc.IsGroup2()) {
+        GameStateData::gameMode = GameMode::TimeTrial;
+        GameStateData::difficultyMode = DifficultyMode(random.RangeExclusive(0, 2));
+        // The store's challenge never rides at night.
+        GameStateData::timeOfDay = TimeOfDay(random.RangeExclusive(0, 2));
+        GameStateData::location = anyLocation();
+    } else if (rc.IsGroup3()) {
+        GameStateData::gameMode = GameMode::Boss;
+        GameStateData::timeOfDay = TimeOfDay::Noon;
+        GameStateData::location = anyLocation();
+    }
+    eng::Ref<U_Store> self(this);
+    UIManager::Instance().Open<U_Loading>(
+        [self](U_Loading*) {
+            if (SceneMainCtrol* showcase = SceneMainCtrol::TryGetInstance()) showcase->ReleaseBike();
+            UIManager::Instance().Close<U_TopBar>(true);
+            Trel_GM::Instance().StartGame(1);
+            if (U_Store* store = self.Get()) store->Close(true);
+        },
+        int(UILayer::Bot));
+}

@@ -6,6 +6,7 @@
 #include "core/BaseUI.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
+#include "screens/TopBarView.h"
 
 #include <string>
 #include <vector>
@@ -78,7 +79,7 @@ private:
     void EnterRepaintView();
     void TrackGarage(const char* key, const std::string& value);
     void BuildTiles(const eng::Template& tile);
-    void ShowTopBarView(int view);
+    void ShowTopBarView(TopBarView view);
 
     eng::Ref<eng::Slider> powerBar, handlingBar;
     eng::Ref<eng::Text> powerText, handlingText;

@@ -4,6 +4,7 @@
 
 #include "core/BaseUI.h"
 #include "engine/scene/Ref.h"
+#include "screens/ITopBarView.h"
 #include "screens/TopBarView.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class Text;
 class Transform;
 }  // namespace eng
 
-class U_TopBar : public BaseUI {
+class U_TopBar : public BaseUI, public ITopBarView {
 public:
     static constexpr const char* UIAddress = "U_TopBar";
 
@@ -40,7 +41,7 @@ public:
     void RefreshLevel();
     void RefreshRedDot();
     // A view outside the enumeration hides the three buttons, is stored and slides nothing.
-    void SetView(TopBarView view);
+    void SetView(TopBarView view) override;
     void SetView(int view) { SetView(static_cast<TopBarView>(view)); }
     void SlideBars(int state);
     // Level bar out and back button in at once.

@@ -10,6 +10,8 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -23,6 +25,7 @@ bool CompileStage(GLenum stage, uint32_t keywords, const std::string& source, GL
     static const char* kDefines[] = {"#define TEXTURE\n", "#define SPOTS\n", "#define FOG\n", "#define PANORAMA\n"};
     for (uint32_t i = 0; i < ShaderKeyword::Count; ++i)
         if (keywords & (1u << i)) full += kDefines[i];
+    full += "#define SPOT_COUNT " + std::to_string(ShaderKeyword::SpotCount(keywords)) + "\n";
     full += ShaderLibrary::Prelude() + "#line 1\n" + source;
     const char* text = full.c_str();
     glShaderSource(s, 1, &text, nullptr);
@@ -103,6 +106,7 @@ bool GlDevice::Compile(const Shader& shader, uint32_t keywords, Shader::Gpu& gpu
     if (block != GL_INVALID_INDEX) glUniformBlockBinding(prog, block, ShaderLibrary::kFrameBlockBinding);
 
     gpu.uniforms.clear();
+    gpu.drawSpots = -1;
     GLint count = 0;
     glGetProgramiv(prog, GL_ACTIVE_UNIFORMS, &count);
     glUseProgram(prog);
@@ -116,6 +120,10 @@ bool GlDevice::Compile(const Shader& shader, uint32_t keywords, Shader::Gpu& gpu
         GLint size = 0;
         GLenum type = 0;
         glGetActiveUniform(prog, index, sizeof(name), nullptr, &size, &type, name);
+        if (std::string_view(name).starts_with("uDrawSpots")) {
+            gpu.drawSpots = glGetUniformLocation(prog, "uDrawSpots");
+            continue;
+        }
         Shader::Uniform u;
         u.name = name;
         u.location = glGetUniformLocation(prog, name);

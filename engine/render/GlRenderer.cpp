@@ -26,7 +26,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cmath>
 
 namespace eng {
 
@@ -249,9 +251,19 @@ void GlRenderer::FillFrameBlock(const Camera& camera, const Mat4& view, const Ma
         }
         f.spotDir[i] = Vec4(glm::normalize(l.transform().forward()), scale);
         f.spotColor[i] = Vec4(Vec3(l.color().ToVec4()) * l.intensity(), offset);
+        ViewLight& v = viewLights[i];
+        v.position = pos;
+        v.range = l.range();
+        v.direction = Vec3(f.spotDir[i]);
+        v.cosReach = l.type() == LightType::Spot ? std::cos(l.spotAngle() * 0.5f * math::kDeg2Rad) : -1.0f;
+        v.packed[0] = f.spotPos[i];
+        v.packed[1] = f.spotDir[i];
+        v.packed[2] = f.spotColor[i];
     }
+    viewLightCount = count;
     f.screen = Vec4(float(width), float(height), float(count), 0);
-    frameKeywords = (count > 0 ? ShaderKeyword::Spots : 0u) | (RenderSettings::fog() ? ShaderKeyword::Fog : 0u);
+    // Spot lights are keywords of each draw (the lights that reach it), not of the frame.
+    frameKeywords = RenderSettings::fog() ? ShaderKeyword::Fog : 0u;
     f.balance = balance;
     glBindBuffer(GL_UNIFORM_BUFFER, frameUbo);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), &f, GL_STREAM_DRAW);
@@ -314,6 +326,7 @@ void GlRenderer::CollectItems(const Camera& camera, const Mat4& viewProj, const 
     auto push = [&](DrawItem& item, const Bounds& b) {
         item.distance = glm::distance(cameraPos, b.center);
         item.queue = item.material->state.queue;
+        if (viewLightCount > 0 && (item.material->shader()->Keywords() & ShaderKeyword::Spots)) item.lights = LightsReaching(b);
         item.model[3] -= Vec4(renderOrigin, 0);
         (IsTransparent(*item.material) ? transparent : opaque).push_back(item);
     };
@@ -408,6 +421,9 @@ void GlRenderer::CollectItems(const Camera& camera, const Mat4& viewProj, const 
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.submesh != b.submesh) return a.submesh < b.submesh;
         if (a.overrides != b.overrides) return a.overrides < b.overrides;
+        if (a.lights != b.lights) return a.lights < b.lights;
+        // Near to far inside a batch too, so its instances hide what they cover of each other.
+        if (a.distance != b.distance) return a.distance < b.distance;
         return a.tie < b.tie;
     });
     std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -424,8 +440,8 @@ void GlRenderer::DrawItems(std::vector<DrawItem>& items, bool frontToBack) {
     batches.clear();
     instances.clear();
     auto same = [](const DrawItem& a, const DrawItem& b) {
-        return a.mesh == b.mesh && a.submesh == b.submesh && a.material == b.material && !a.overrides && !b.overrides &&
-               !a.particles && !b.particles;
+        return a.mesh == b.mesh && a.submesh == b.submesh && a.material == b.material && a.lights == b.lights &&
+               !a.overrides && !b.overrides && !a.particles && !b.particles;
     };
     for (size_t i = 0; i < items.size();) {
         if (items[i].particles) {
@@ -466,7 +482,9 @@ void GlRenderer::DrawItems(std::vector<DrawItem>& items, bool frontToBack) {
             continue;
         }
         const Shader& shader = *item.material->shader();
-        const Shader::Gpu* gpu = device.Program(shader, GlDevice::KeywordsFor(*item.material, item.overrides, frameKeywords));
+        const uint32_t keywords = GlDevice::KeywordsFor(*item.material, item.overrides, frameKeywords) |
+                                  ShaderKeyword::ForSpots(std::popcount(item.lights));
+        const Shader::Gpu* gpu = device.Program(shader, keywords);
         if (!gpu) continue;
         device.UseProgram(gpu->program);
         device.SetState(item.material->state);
@@ -476,6 +494,7 @@ void GlRenderer::DrawItems(std::vector<DrawItem>& items, bool frontToBack) {
             boundOverrides = item.overrides;
             boundProgram = gpu->program;
         }
+        if (item.lights) SetDrawLights(*gpu, item.lights);
         device.BindMesh(*item.mesh);
         InstanceAttributes(instanceVbo, bt.instance * sizeof(InstanceData), sizeof(InstanceData));
         const SubMesh& sub = item.mesh->SubMeshes()[item.submesh];
@@ -486,6 +505,42 @@ void GlRenderer::DrawItems(std::vector<DrawItem>& items, bool frontToBack) {
         stats.objects += int(bt.count);
         if (bt.count > 1) ++stats.batches;
     }
+}
+
+uint32_t GlRenderer::LightsReaching(const Bounds& b) const {
+    uint32_t mask = 0;
+    for (int i = 0; i < viewLightCount; ++i) {
+        const ViewLight& l = viewLights[i];
+        // The light fades to nothing at its range: the box's nearest point must be inside it.
+        Vec3 nearest = glm::clamp(l.position, b.min(), b.max());
+        Vec3 gap = nearest - l.position;
+        if (glm::dot(gap, gap) > l.range * l.range) continue;
+        if (l.cosReach > -1.0f) {
+            // The cone against the box's bounding sphere: the sphere reaches in when the angle to
+            // its centre, less the angle it spans, is inside the cone's half angle.
+            Vec3 toCenter = b.center - l.position;
+            float dist = glm::length(toCenter);
+            float radius = glm::length(b.extents);
+            if (dist > radius) {
+                float spread = std::acos(std::clamp(l.cosReach, -1.0f, 1.0f)) + std::asin(std::min(radius / dist, 1.0f));
+                if (spread < math::kPi && glm::dot(toCenter, l.direction) < dist * std::cos(spread)) continue;
+            }
+        }
+        mask |= 1u << i;
+    }
+    return mask;
+}
+
+void GlRenderer::SetDrawLights(const Shader::Gpu& gpu, uint32_t lights) {
+    if (gpu.drawSpots < 0) return;
+    Vec4 data[3 * FrameBlock::kMaxSpots];
+    int n = 0;
+    for (int i = 0; i < viewLightCount && n < FrameBlock::kMaxSpots; ++i)
+        if (lights & (1u << i)) {
+            for (int k = 0; k < 3; ++k) data[n * 3 + k] = viewLights[i].packed[k];
+            ++n;
+        }
+    glUniform4fv(gpu.drawSpots, GLsizei(n * 3), &data[0].x);
 }
 
 void GlRenderer::EnsureQuadIndices(size_t quads) {
@@ -633,10 +688,13 @@ void GlRenderer::DrawFlares(const Camera& camera, const Vec3& cameraPos, int wid
 }
 
 void GlRenderer::DrawOverlays(int width, int height) {
-    std::vector<ScreenOverlay*> list = RenderWorld::Get().overlays.Items();
+    std::vector<ScreenOverlay*>& list = overlayList;
+    const std::vector<ScreenOverlay*>& all = RenderWorld::Get().overlays.Items();
+    list.assign(all.begin(), all.end());
     list.erase(std::remove_if(list.begin(), list.end(), [](const ScreenOverlay* o) { return o->color.a <= 0.0f; }), list.end());
     if (list.empty()) return;
-    std::stable_sort(list.begin(), list.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
+    // A total order (ids are unique), so a plain sort, which needs no buffer.
+    std::sort(list.begin(), list.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->InstanceId() < b->InstanceId();
     });
     glViewport(0, 0, width, height);

@@ -8,7 +8,9 @@
 #include "engine/math/Math.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/GlPostProcess.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@ class Light;
 class Material;
 class Mesh;
 class MaterialProperties;
+class ScreenOverlay;
 
 // std140 image of the shaders' Frame block (every member a vec4 or mat4).
 struct FrameBlock {
@@ -61,7 +64,16 @@ private:
         float distance = 0;
         int queue = 0;
         int order = 0;
+        uint32_t lights = 0;  // which of the view's spot and point lights reach it, a bit each
         uint64_t tie = 0;
+    };
+    // A spot or point light of this view, as the culling sees it and as the shaders get it.
+    struct ViewLight {
+        Vec3 position;  // on the bent world
+        float range = 0;
+        Vec3 direction;
+        float cosReach = -1;  // cosine of the cone's half angle; -1 for a point light
+        Vec4 packed[3];       // position, direction, colour as the shaders read them
     };
 
     struct Batch {
@@ -84,6 +96,9 @@ private:
     void CollectItems(const Camera& camera, const Mat4& viewProj, const Vec3& cameraPos);
     // Consecutive items of one mesh, submesh and material (and no own overrides) draw as one.
     void DrawItems(std::vector<DrawItem>& items, bool frontToBack);
+    // The view's lights whose range and cone reach a box on the bent world, a bit each.
+    uint32_t LightsReaching(const Bounds& bounds) const;
+    void SetDrawLights(const Shader::Gpu& gpu, uint32_t lights);
     void DrawParticles(const DrawItem& item);
     void EnsureQuadIndices(size_t quads);
     void DrawSky(const Camera& camera);
@@ -111,11 +126,14 @@ private:
     std::vector<InstanceData> instances;
     std::vector<Batch> batches;
     std::vector<Camera*> cameraList;  // this frame's cameras in draw order, kept between frames
+    std::vector<ScreenOverlay*> overlayList;
     struct LightCandidate {
         Light* light;
         float score;
     };
     std::vector<LightCandidate> lightCandidates;  // this pass's spot and point lights
+    ViewLight viewLights[FrameBlock::kMaxSpots];
+    int viewLightCount = 0;
     std::vector<ParticleVertex> particleVerts;
     std::vector<FlareVertex> flareVerts;
     Vec3 camRight{1, 0, 0}, camUp{0, 1, 0}, camForward{0, 0, 1};

@@ -19,7 +19,7 @@ std::vector<ImGuiLayer::Callback>& ImGuiLayer::Callbacks() {
 
 ImGuiLayer::CallbackId ImGuiLayer::AddDrawCallback(std::function<void()> fn) {
     CallbackId id = nextId++;
-    Callbacks().push_back({id, std::move(fn)});
+    Callbacks().push_back({id, std::make_shared<std::function<void()>>(std::move(fn))});
     return id;
 }
 
@@ -73,9 +73,11 @@ void ImGuiLayer::ProcessEvent(const SDL_Event& event) {
     ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
-void ImGuiLayer::Render(const RenderStats& stats, double frameSeconds, size_t sceneObjects) {
+void ImGuiLayer::Render(const RenderStats& stats, double stepSeconds, double realSeconds, size_t sceneObjects) {
     if (!ready) return;
-    smoothedFrame = smoothedFrame <= 0 ? frameSeconds : smoothedFrame * 0.9 + frameSeconds * 0.1;
+    auto smooth = [](double& s, double v) { s = s <= 0 ? v : s * 0.9 + v * 0.1; };
+    smooth(smoothedStep, stepSeconds);
+    smooth(smoothedReal, realSeconds);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -86,21 +88,25 @@ void ImGuiLayer::Render(const RenderStats& stats, double frameSeconds, size_t sc
                                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                  ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
         if (ImGui::Begin("Debug overlay", nullptr, flags)) {
-            double fps = smoothedFrame > 0 ? 1.0 / smoothedFrame : 0.0;
-            ImGui::Text("%.0f fps   %.2f ms", fps, smoothedFrame * 1000.0);
+            // Offscreen and headless runs step a fixed time, so the step says nothing of speed:
+            // the real frame time is the figure to read.
+            ImGui::Text("real frame  %.2f ms  (%.0f fps)", smoothedReal * 1000.0, smoothedReal > 0 ? 1.0 / smoothedReal : 0.0);
+            ImGui::Text("game step   %.2f ms", smoothedStep * 1000.0);
+            ImGui::Text("render call %.2f ms wall, driver waits in", stats.cpuMs);
+            ImGui::Text("  our prep  %.2f ms (cull, sort, batch)", stats.prepareMs);
             ImGui::Separator();
             ImGui::Text("draw calls  %d  (%d batched)", stats.drawCalls, stats.batches);
             ImGui::Text("triangles   %d", stats.triangles);
             ImGui::Text("objects     %d drawn, %d culled", stats.objects, stats.culled);
             ImGui::Text("scene       %zu objects", sceneObjects);
             ImGui::Text("particles   %d", stats.particles);
-            ImGui::Text("render CPU  %.2f ms", stats.cpuMs);
         }
         ImGui::End();
     }
     // Copied, so a callback that adds or removes callbacks does not disturb this walk.
-    std::vector<Callback> callbacks = Callbacks();
-    for (Callback& c : callbacks) c.fn();
+    walk.assign(Callbacks().begin(), Callbacks().end());
+    for (Callback& c : walk) (*c.fn)();
+    walk.clear();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -1,12 +1,14 @@
 #pragma once
-// Dear ImGui over the window's GL context: the debug overlay (F3: frame rate, frame time, draw
-// calls, triangles, objects) and a frame other code can draw into (the fallback toast) through
+// Dear ImGui over the window's GL context: the debug overlay (F3: the real frame time beside the
+// game's time step, the render call's wall time and our own preparation in it, draw calls,
+// triangles, objects) and a frame other code can draw into (the fallback toast) through
 // draw callbacks. Without a window (headless) no GUI exists and callbacks never run.
 
 #include "engine/render/Renderer.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,8 +36,9 @@ public:
     void Shutdown();
     // Feeds the GUI; F3 toggles the overlay.
     void ProcessEvent(const SDL_Event& event);
-    // Builds and draws the GUI frame over what the renderer drew.
-    void Render(const RenderStats& stats, double frameSeconds, size_t sceneObjects);
+    // Builds and draws the GUI frame over what the renderer drew. stepSeconds is the game's time
+    // step (fixed when frames are stepped), realSeconds the wall time since the last frame.
+    void Render(const RenderStats& stats, double stepSeconds, double realSeconds, size_t sceneObjects);
 
     bool overlayVisible() const { return showOverlay; }
     void SetOverlayVisible(bool v) { showOverlay = v; }
@@ -43,7 +46,7 @@ public:
 private:
     struct Callback {
         CallbackId id;
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;  // shared, so a frame's walk copies no closure
     };
     static std::vector<Callback>& Callbacks();
     static inline CallbackId nextId = 1;
@@ -51,7 +54,9 @@ private:
 
     bool ready = false;
     bool showOverlay = false;
-    double smoothedFrame = 0;
+    double smoothedStep = 0;
+    double smoothedReal = 0;
+    std::vector<Callback> walk;  // this frame's callbacks, kept between frames
 };
 
 }  // namespace eng

@@ -12,6 +12,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
 
+#include <chrono>
+
 namespace eng {
 
 RenderSystem::RenderSystem(Engine& e, Window* w) : engine(e), window(w) {
@@ -48,6 +50,11 @@ void RenderSystem::ProcessEvent(const SDL_Event& event) {
 }
 
 void RenderSystem::Frame() {
+    // Wall time between frames: offscreen and headless runs step a fixed game time whatever
+    // the speed, so this is the only honest frame time there.
+    const auto now = std::chrono::steady_clock::now();
+    realFrameSeconds = lastFrameAt ? std::chrono::duration<double>(now - *lastFrameAt).count() : 0.0;
+    lastFrameAt = now;
     int w = window ? window->drawableWidth() : Screen::width();
     int h = window ? window->drawableHeight() : Screen::height();
     active->RenderFrame(w, h);
@@ -56,7 +63,7 @@ void RenderSystem::Frame() {
     if (imgui) {
         size_t objects = 0;
         engine.Scenes().ForEachScene([&](const Scene& s) { objects += s.ObjectCount(); });
-        imgui->Render(active->Stats(), Time::UnscaledDeltaTime(), objects);
+        imgui->Render(active->Stats(), Time::UnscaledDeltaTime(), realFrameSeconds, objects);
     }
     if (!shotPath.empty()) {
         shotWritten = Screenshot::Capture(*active, shotPath);

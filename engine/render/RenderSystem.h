@@ -5,8 +5,10 @@
 
 #include "engine/render/Renderer.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 union SDL_Event;
@@ -48,6 +50,8 @@ private:
     uint32_t hook = 0;
     std::string shotPath;
     bool shotWritten = false;
+    std::optional<std::chrono::steady_clock::time_point> lastFrameAt;
+    double realFrameSeconds = 0;
     static inline RenderSystem* current = nullptr;
 };
 

@@ -16,8 +16,8 @@ struct RenderStats {
     int culled = 0;     // renderers outside every view
     int particles = 0;
     int cameras = 0;
-    double cpuMs = 0;      // the whole frame on the calling thread, driver work included
-    double prepareMs = 0;  // of which culling, sorting and batching (no GL calls)
+    double cpuMs = 0;      // wall time of the render call, driver work and waits included
+    double prepareMs = 0;  // of which our own culling, sorting and batching (no GL calls)
 };
 
 // Pixels read back from the frame: rows bottom to top, RGBA8.

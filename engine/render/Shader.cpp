@@ -15,7 +15,7 @@ Shader::Shader(std::string name, std::string vertexSource, std::string fragmentS
       fragment(std::move(fragmentSource)),
       defaults(std::move(props)),
       state(renderState),
-      keywordMask(keywords) {}
+      keywordMask(keywords & ShaderKeyword::Spots ? keywords | ShaderKeyword::SpotCountBits : keywords) {}
 
 Shader::~Shader() {
     for (Gpu& v : variants) GpuResources::Release(GpuKind::Program, v.program, v.generation);

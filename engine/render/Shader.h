@@ -5,6 +5,7 @@
 
 #include "engine/render/MaterialProperties.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,7 +33,19 @@ constexpr uint32_t Texture = 1u << 0;   // the material has a _MainTex
 constexpr uint32_t Spots = 1u << 1;     // spot or point lights reach the view
 constexpr uint32_t Fog = 1u << 2;       // fog is on (and the material's _UseFog is not 0)
 constexpr uint32_t Panorama = 1u << 3;  // the sky samples its _MainTex as a panorama
-constexpr uint32_t Count = 4;
+constexpr uint32_t Count = 4;           // keywords a shader file can name
+// With Spots, how many lights the draw shades (1 to 4) as count - 1 in two bits: a variant per
+// count, so a draw reached by one light pays for one. Shaders with Spots have them all.
+constexpr uint32_t SpotCountShift = 4;
+constexpr uint32_t SpotCountBits = 3u << SpotCountShift;
+constexpr uint32_t VariantBits = 6;
+// The keywords of a draw shading `lights` spot or point lights (0 to 4).
+constexpr uint32_t ForSpots(int lights) {
+    return lights <= 0 ? 0u : Spots | (uint32_t(std::min(lights, 4) - 1) << SpotCountShift);
+}
+constexpr int SpotCount(uint32_t keywords) {
+    return (keywords & Spots) ? int((keywords & SpotCountBits) >> SpotCountShift) + 1 : 0;
+}
 }  // namespace ShaderKeyword
 
 struct RenderState {
@@ -81,15 +94,16 @@ public:
         uint32_t generation = 0;
         bool failed = false;  // compile or link failed; draws use the fallback
         std::vector<Uniform> uniforms;
+        int drawSpots = -1;  // the per-draw light array, set by the renderer (not a material value)
     };
-    Gpu& GpuState(uint32_t keywords = 0) const { return variants[keywords & keywordMask & ((1u << ShaderKeyword::Count) - 1)]; }
+    Gpu& GpuState(uint32_t keywords = 0) const { return variants[keywords & keywordMask & ((1u << ShaderKeyword::VariantBits) - 1)]; }
 
 private:
     std::string shaderName, vertex, fragment;
     MaterialProperties defaults;
     RenderState state;
     uint32_t keywordMask = 0;
-    mutable Gpu variants[1u << ShaderKeyword::Count];
+    mutable Gpu variants[1u << ShaderKeyword::VariantBits];
 };
 
 }  // namespace eng

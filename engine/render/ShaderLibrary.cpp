@@ -20,7 +20,7 @@ const char* kPrelude = R"GLSL(layout(std140) uniform Frame {
     vec4 uBendPivot;   // xyz, flat distance ahead of the pivot
     vec4 uSunDir;      // direction the light travels, w: on
     vec4 uSunColor;    // rgb * intensity
-    vec4 uSpotPos[4];  // xyz, 1 / range^2
+    vec4 uSpotPos[4];  // the view's lights: xyz, 1 / range^2 (a draw shades its own, uDrawSpots)
     vec4 uSpotDir[4];  // xyz, cone falloff scale
     vec4 uSpotColor[4];// rgb * intensity, cone falloff offset
     vec4 uScreen;      // width, height, spot count
@@ -62,21 +62,30 @@ vec3 SunLight(vec3 n) {
     return c;
 }
 
-// A fixed four lights, unused ones black: a loop of known length unrolls, where a loop with an
-// early exit makes the software rasteriser track lanes. Per light: w of the position is
-// 1 / range^2, w of the direction and of the colour scale and offset the cone's falloff.
+// The spot and point lights that reach this draw, SPOT_COUNT of them (0 to 4; a shader variant
+// per count), three vec4 each: position (w 1 / range^2), direction (w the cone's falloff scale),
+// colour times intensity (w the falloff offset). A loop of known length unrolls, where a loop
+// with an early exit makes the software rasteriser track lanes.
+#if SPOT_COUNT > 0
+uniform vec4 uDrawSpots[3 * SPOT_COUNT];
+#endif
 vec3 SpotLights(vec3 p, vec3 n) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < 4; ++i) {
-        vec3 d = uSpotPos[i].xyz - p;
+#if SPOT_COUNT > 0
+    for (int i = 0; i < SPOT_COUNT; ++i) {
+        vec4 pos = uDrawSpots[i * 3];
+        vec4 dir = uDrawSpots[i * 3 + 1];
+        vec4 color = uDrawSpots[i * 3 + 2];
+        vec3 d = pos.xyz - p;
         float dist2 = dot(d, d);
         vec3 l = d * inversesqrt(max(dist2, 1e-8));
-        float x2 = dist2 * uSpotPos[i].w;
+        float x2 = dist2 * pos.w;
         float window = clamp(1.0 - x2 * x2, 0.0, 1.0);
-        float cone = clamp(dot(uSpotDir[i].xyz, -l) * uSpotDir[i].w + uSpotColor[i].w, 0.0, 1.0);
+        float cone = clamp(dot(dir.xyz, -l) * dir.w + color.w, 0.0, 1.0);
         float k = window * window * cone * cone * max(dot(n, l), 0.0) / (1.0 + 25.0 * x2);
-        sum += uSpotColor[i].rgb * k;
+        sum += color.rgb * k;
     }
+#endif
     return sum;
 }
 )GLSL";

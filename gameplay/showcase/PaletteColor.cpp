@@ -48,6 +48,7 @@ eng::Color PaletteColor::Sample(float u, float v) const {
 }
 
 void PaletteColor::SetPoint(float x, float y) {
+    Hook();
     // The pick radius in 0..1 units of the rectangle; a stored pick beyond it goes onto the rim.
     const float w = std::max(sePanrect_WH.x, 1.0f), h = std::max(sePanrect_WH.y, 1.0f);
     const float limit = std::max(0.0f, (w * 0.5f - kRimMargin - 1.0f) / w);

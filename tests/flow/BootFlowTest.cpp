@@ -3,6 +3,7 @@
 
 #include "FlowFixture.h"
 
+#include "core/EventBus.h"
 #include "core/LanguageManager.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/GameObject.h"
@@ -71,14 +72,12 @@ TEST_F(BootFlowTest, LaterStartCreepsWhileTheConfigurationLoadsThenActivatesTheM
     Boot();
     ASSERT_TRUE(engine->StepUntil([this] { return Recorded("progressUpdate_Event(0)"); }, 600));
     EXPECT_TRUE(PlayerDataStore::Instance().DNoviceGuide->step1);
-    engine->ClearEvents();
+    std::vector<float> shown;
+    EventBus::Instance().AddListener(Events::ProgressUpdate, [&shown](float p) { shown.push_back(p); });
     engine->StepTime(2.0f, 0.02f);
     // 0.001 per 0.02 s while the configuration loads, even with the scene read.
-    const auto& e = engine->events();
-    int updates = int(std::count_if(e.begin(), e.end(), [](const std::string& l) { return l.starts_with("progressUpdate_Event("); }));
-    EXPECT_GE(updates, 95);
-    EXPECT_TRUE(Recorded("progressUpdate_Event(0.05)") || Recorded("progressUpdate_Event(0.049)") ||
-                Recorded("progressUpdate_Event(0.051)"));
+    ASSERT_GE(shown.size(), 95u);
+    for (size_t i = 1; i < shown.size(); ++i) ASSERT_NEAR(shown[i] - shown[i - 1], 0.001f, 1e-5f) << i;
     EXPECT_FALSE(SceneLoaded("Main"));
     EXPECT_TRUE(SceneLoaded("Boot"));
     EXPECT_TRUE(AskedFor("U_TopBar"));

@@ -47,12 +47,12 @@ TEST_F(GameManagerTest, SceneCodesLoadTheirSceneOrNothing) {
         ASSERT_TRUE(engine->StepUntil([this] { return Recorded("LoadingConnectingStartServer()"); }, 300));
         EXPECT_TRUE(SceneLoaded(c.scene));
         if (std::string(c.scene) == "Main") {
-            EXPECT_TRUE(AskedFor("U_TopBar"));
-            EXPECT_EQ(AskedFor("U_GameSelect"), c.sceneCode == 4);
-            EXPECT_EQ(AskedFor("U_Main"), c.sceneCode == 2);
             // Menus report completion 3 s after their scene is in.
             engine->StepTime(2.9f);
             EXPECT_FALSE(Recorded("progressComplete_Event()"));
+            EXPECT_TRUE(AskedFor("U_TopBar"));
+            EXPECT_EQ(AskedFor("U_GameSelect"), c.sceneCode == 4);
+            EXPECT_EQ(AskedFor("U_Main"), c.sceneCode == 2);
             engine->StepTime(0.2f);
             EXPECT_TRUE(Recorded("progressComplete_Event()"));
         }

@@ -16,11 +16,12 @@ TEST_F(HudTest, CountdownRunsInRealTimeAndOnlyTheFirstStartsTheIntro) {
     bus.Broadcast(Events::GameReadyCompleted, false);
     EXPECT_EQ(TextOf("daoji_txt"), "3");
     EXPECT_TRUE(Shown("daoji_txt"));
-    te.StepTime(0.72f);
+    // 0.7 s per number (each wait ends on a frame).
+    te.StepTime(0.75f);
     EXPECT_EQ(TextOf("daoji_txt"), "2");
-    te.StepTime(0.7f);
+    te.StepTime(0.75f);
     EXPECT_EQ(TextOf("daoji_txt"), "1");
-    te.StepTime(0.7f);
+    te.StepTime(0.75f);
     EXPECT_EQ(TextOf("daoji_txt"), "GO!");
     te.StepTime(0.6f);
     EXPECT_FALSE(Shown("daoji_txt"));
@@ -34,7 +35,7 @@ TEST_F(HudTest, CountdownRunsInRealTimeAndOnlyTheFirstStartsTheIntro) {
     EXPECT_NEAR(Pos("topBar").y, 180, 1e-3);
     eng::Time::SetTimeScale(0);
     bus.Broadcast(Events::GameReadyCompleted, true);
-    te.StepTime(0.72f);
+    te.StepTime(0.75f);
     EXPECT_EQ(TextOf("daoji_txt"), "2");
     te.StepTime(1.5f);
     EXPECT_EQ(TextOf("daoji_txt"), "GO!");
@@ -47,8 +48,8 @@ TEST_F(HudTest, CountdownRunsInRealTimeAndOnlyTheFirstStartsTheIntro) {
     bus.Broadcast(Events::GameReadyCompleted, true);
     te.StepTime(1.0f);
     bus.Broadcast(Events::GameReadyCompleted, true);
-    te.StepTime(0.72f);
-    EXPECT_EQ(TextOf("daoji_txt"), "2");
+    te.StepTime(0.45f);
+    EXPECT_EQ(TextOf("daoji_txt"), "3") << "the first countdown would be at \"1\" by now";
 }
 
 struct CrashCase {
@@ -82,9 +83,12 @@ TEST_P(CrashRoutineTest, ChoosesRespawnReviveOrGameOver) {
     // Two in one frame start one routine.
     bus.Broadcast(Events::HandleGameOver);
     bus.Broadcast(Events::HandleGameOver);
-    EXPECT_EQ(GameStateData::gameState, GameState::Finished);
-    EXPECT_TRUE(run->isPause);
-    EXPECT_FALSE(hud->isGameOverAvailable);
+    if (c.wait > 0 || c.outcome != CrashCase::Respawn) {
+        // (A respawn without a wait is over at once, so the second event is a new crash.)
+        EXPECT_EQ(GameStateData::gameState, GameState::Finished);
+        EXPECT_TRUE(run->isPause);
+        EXPECT_FALSE(hud->isGameOverAvailable);
+    }
     if (c.wait > 0) {
         EXPECT_EQ(hud->PendingCrashCount(), 1);
         EXPECT_TRUE(hud->CrashFlowRunning());
@@ -109,7 +113,9 @@ TEST_P(CrashRoutineTest, ChoosesRespawnReviveOrGameOver) {
             break;
         case CrashCase::Revive:
             EXPECT_EQ(GameStateData::lifeCount, c.lives - 1) << "the revive offer takes a life";
-            if (live) EXPECT_FALSE(live->isGameOverAvailable) << "until the revive";
+            if (live) {
+                EXPECT_FALSE(live->isGameOverAvailable) << "until the revive";
+            }
             break;
         case CrashCase::GameOver:
             EXPECT_EQ(GameStateData::lifeCount, c.lives);
@@ -153,14 +159,17 @@ TEST_F(HudTest, PoliceTipsShowOneAfterAnother) {
     EXPECT_TRUE(hud->TipShowing());
     EXPECT_EQ(hud->TipQueueSize(), 4u);
     EXPECT_EQ(TextOf("tips"), LanguageManager::Instance().GetText("t2510_5"));
+    // Each tip is on for 3.5 s (in, 3 s, out); the next follows as it leaves.
+    te.StepTime(3.35f);
     for (int shown = 1; shown < 5; ++shown) {
-        te.StepTime(3.4f);
         EXPECT_TRUE(tips->activeSelf());
         EXPECT_EQ(hud->TipQueueSize(), size_t(5 - shown)) << "tip " << shown << " is still on";
-        te.StepTime(0.2f);
+        te.StepTime(0.25f);
         EXPECT_EQ(hud->TipQueueSize(), size_t(4 - shown)) << "tip " << shown + 1 << " follows";
+        te.StepTime(3.25f);
     }
-    te.StepTime(3.6f);
+    EXPECT_TRUE(hud->TipShowing());
+    te.StepTime(0.3f);
     EXPECT_FALSE(hud->TipShowing());
     EXPECT_FALSE(tips->activeSelf());
     EXPECT_TRUE(Logged("OnRoleTips_Event=4"));

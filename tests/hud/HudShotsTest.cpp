@@ -7,6 +7,7 @@
 #include "core/EventNames.h"
 #include "core/LanguageManager.h"
 #include "core/UIManager.h"
+#include "data/PlayerDataStore.h"
 #include "engine/app/Screen.h"
 #include "engine/app/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -118,6 +119,8 @@ TEST_P(HudShotTest, DrawsTheHudOverTheRun) {
     OutsideLeakChecks([&] { started = driver->Start(setup); });
     ASSERT_TRUE(started);
     LanguageManager::Instance().Init("US");
+    // The pause button waits for the time-trial guide in one test group; here it has been seen.
+    PlayerDataStore::Instance().DPlayer->timeTrialGuidePopup = true;
     // The boss panels over an endless ride (no boss is built here): the HUD reads the mode.
     if (shot.look == Look::Boss) GameStateData::gameMode = GameMode::Boss;
     EventBus& bus = EventBus::Instance();
@@ -143,14 +146,16 @@ TEST_P(HudShotTest, DrawsTheHudOverTheRun) {
         case Look::Boss:
             bus.Broadcast(Events::UpdateBossHpBar, 640, 1000);
             bus.Broadcast(Events::UpdatePlayerHpBar, 4);
-            bus.Broadcast(Events::GameTimerCount, 95.0f);
+            driver->run().bossTimeLeft = 95;
             break;
         case Look::TimerWarning: driver->run().timeLeft = 7.4f; break;
         case Look::Dead: break;
     }
     Ride(0.6f, line);
     if (shot.look == Look::Dead) bus.Broadcast(Events::ShowDead, true);
-    if (shot.look == Look::TimerWarning) EXPECT_TRUE(hud->TimerWarningOn());
+    if (shot.look == Look::TimerWarning) {
+        EXPECT_TRUE(hud->TimerWarningOn());
+    }
 
     eng::FramePixels px;
     OutsideLeakChecks([&] {

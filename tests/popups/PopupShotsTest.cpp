@@ -1,13 +1,17 @@
-// Draws the revive offer, the roadblock and helicopter help and the record popup offscreen at two
-// screen sizes in every language, checks that their panels and texts lie on screen and fit, and
-// writes the frames to $LANESPLIT_SCREEN_SHOTS (when set) for a person to look at.
+// Draws the revive offer, the roadblock and helicopter help, the record popup, the two guides and
+// the helicopter's run end offscreen at two screen sizes in every language, checks that their
+// panels and texts lie on screen and fit, and writes the frames to $LANESPLIT_SCREEN_SHOTS (when
+// set) for a person to look at.
 
 #include "PopupsFixture.h"
 
 #include "core/AssetLoader.h"
 #include "core/AtlasManager.h"
 #include "data/AtlasSoConfig.h"
+#include "screens/U_PlaneOver.h"
 #include "screens/U_Popup5.h"
+#include "screens/U_Popup7.h"
+#include "screens/U_Popup7_1.h"
 #include "screens/U_Resurrection.h"
 #include "screens/U_RoadBlock.h"
 #include "support/OffscreenSurface.h"
@@ -63,10 +67,7 @@ TEST_P(PopupShotsTest, ReviveOfferRoadblockHelpAndRecordInEveryLanguage) {
     PlayerDataStore::Instance().DPlayer->gem = 5;
     GameStateData::ResetRun();
     te.Create("SceneGameCtrol")->AddComponent<test::StandInRunCtrl>();
-    AssetLoader::Instance().LoadAsync<AtlasSoConfig>(
-        AtlasSoConfig::kAddress,
-        [](const eng::AssetHandle<AtlasSoConfig>& handle) { AtlasManager::Instance().atlasSoConfig = handle.Shared(); }, {});
-    ASSERT_TRUE(te.StepUntil([] { return AtlasManager::Instance().atlasSoConfig != nullptr; }, 120));
+    ASSERT_TRUE(LoadConfigs(te));
 
     const char* dir = std::getenv("LANESPLIT_SCREEN_SHOTS");
     if (dir) std::filesystem::create_directories(dir);
@@ -107,7 +108,7 @@ TEST_P(PopupShotsTest, ReviveOfferRoadblockHelpAndRecordInEveryLanguage) {
             const std::string what = kind == 0 ? "roadblock" : "plane";
             ExpectOnScreen(help->transform(), w, h, what + " help");
             shoot(what + "_help1_" + lang);
-            ASSERT_TRUE(te.Click("TeskCanvas/TOP/U_RoadBlock/root/nextBtn"));
+            te.Click("TeskCanvas/TOP/U_RoadBlock/root/nextBtn");  // hides itself: not a "handled" tap
             te.Step();
             ExpectOnScreen(help->transform(), w, h, what + " help page 2");
             shoot(what + "_help2_" + lang);
@@ -121,6 +122,27 @@ TEST_P(PopupShotsTest, ReviveOfferRoadblockHelpAndRecordInEveryLanguage) {
         shoot("record_" + lang);
         UIManager::Instance().Close(U_Popup5::UIAddress, true);
         te.Step();
+
+        // The guides and the helicopter's run end, checked and drawn as the others.
+        struct Step {
+            const char* screen;
+            const char* tap;
+            int taps;
+        };
+        for (const Step& s : {Step{U_Popup7::UIAddress, "root/continueButton", 2}, Step{U_Popup7_1::UIAddress, "root/continueButton", 1},
+                              Step{U_PlaneOver::UIAddress, "root/nextBtn", 1}}) {
+            BaseUI* popup = open(s.screen, {std::any(0)});
+            ASSERT_NE(popup, nullptr);
+            ExpectOnScreen(popup->transform(), w, h, s.screen);
+            shoot(std::string(s.screen) + "_" + lang);
+            for (int i = 0; i < s.taps; ++i) {
+                EXPECT_TRUE(te.Click(std::string("TeskCanvas/TOP/") + s.screen + "/" + s.tap));
+                te.Step();
+            }
+            te.StepTime(2);
+            EXPECT_FALSE(UIManager::Instance().IsRegistered(s.screen));
+        }
+        GameStateData::ResetRun();
     }
     // Every child the popups look up is in their templates.
     for (const eng::LogRecord& r : te.logs().Records()) EXPECT_EQ(r.text.find("missing"), std::string::npos) << r.tag << ": " << r.text;

@@ -3,9 +3,14 @@
 // 1/32 s (exact in binary), a loaded PLAYER record and US texts. Run ends are counted from the
 // controller's "Resurrection" log line and its "ShowDead_Event"; the time scale is put back.
 
+#include "core/AssetLoader.h"
+#include "core/AtlasManager.h"
 #include "core/EventNames.h"
 #include "core/LanguageManager.h"
 #include "core/UIManager.h"
+#include "data/AtlasSoConfig.h"
+#include "data/CoreSoConfig.h"
+#include "data/M_Excel.h"
 #include "data/PlayerDataStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -17,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 inline test::TestEngine::Options PopupsOptions(bool headless = true) {
@@ -24,6 +30,18 @@ inline test::TestEngine::Options PopupsOptions(bool headless = true) {
     o.frameTime = 1.0f / 32;
     o.headless = headless;
     return o;
+}
+
+// What the start-up steps load for the screens: the tables (the motorbikes among them) and the
+// sprite atlases. Answers whether both loaded.
+inline bool LoadConfigs(test::TestEngine& te) {
+    AssetLoader::Instance().LoadAsync<CoreSoConfig>(CoreSoConfig::kAddress, [](const eng::AssetHandle<CoreSoConfig>& h) {
+        M_Excel::SetCoreSoConfig(h.Shared());
+    });
+    AssetLoader::Instance().LoadAsync<AtlasSoConfig>(AtlasSoConfig::kAddress, [](const eng::AssetHandle<AtlasSoConfig>& h) {
+        AtlasManager::Instance().atlasSoConfig = h.Shared();
+    });
+    return te.StepUntil([] { return AtlasManager::Instance().atlasSoConfig && M_Excel::coreSoConfig; }, 240);
 }
 
 class PopupsTest : public ::testing::Test {
@@ -39,6 +57,10 @@ protected:
         te.RecordEvent<bool, int, int>(Events::ShowPoliceTask);
     }
     ~PopupsTest() override {
+        // A failure shows what the screens logged.
+        if (HasFailure())
+            for (const eng::LogRecord& r : te.logs().Records())
+                if (r.level >= eng::LogLevel::Warning) std::printf("log %s: %s\n", r.tag.c_str(), r.text.c_str());
         eng::Time::SetTimeScale(1);
         GameStateData::ResetRun();
         GameStateData::gameMode = GameMode::Career;

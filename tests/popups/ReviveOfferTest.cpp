@@ -30,28 +30,35 @@ protected:
 };
 
 TEST_F(ReviveOfferTest, CountsDownOnScaledTimeAndDeclinesOnceAtZero) {
-    UIManager::Instance().Open(U_Resurrection::UIAddress, int(UILayer::Top), {}, {}, {});
+    // As it opens: 10 shown, the side panels off screen.
+    std::string shownAtOpen;
+    float leftAtOpen = 0, rightAtOpen = 0;
+    UIManager::Instance().Open(U_Resurrection::UIAddress, int(UILayer::Top), {}, [&](BaseUI& screen) {
+        auto& offer = dynamic_cast<U_Resurrection&>(screen);
+        shownAtOpen = TextOf(offer, "countdown");
+        leftAtOpen = offer.leftBG->anchoredPosition().x;
+        rightAtOpen = offer.rightBG->anchoredPosition().x;
+    }, {});
     ASSERT_TRUE(te.StepUntil([this] { return Offer() != nullptr; }, 60));
     U_Resurrection* offer = Offer();
-    EXPECT_EQ(TextOf(*offer, "countdown"), "10");
+    EXPECT_EQ(shownAtOpen, "10");
+    EXPECT_FLOAT_EQ(leftAtOpen, -U_Resurrection::kSidePanelX);
+    EXPECT_FLOAT_EQ(rightAtOpen, U_Resurrection::kSidePanelX);
     EXPECT_TRUE(offer->counting);
-    // The side panels start off screen and come to rest inside it.
-    EXPECT_FLOAT_EQ(offer->leftBG->anchoredPosition().x, -U_Resurrection::kSidePanelX);
-    EXPECT_FLOAT_EQ(offer->rightBG->anchoredPosition().x, U_Resurrection::kSidePanelX);
-
-    te.Step();
+    EXPECT_LT(offer->remainingSeconds, 10.0f);
     EXPECT_EQ(TextOf(*offer, "countdown"), "9");
 
     // A stopped clock holds the countdown; the panels still arrive on real time.
     eng::Time::SetTimeScale(0);
+    const float left = offer->remainingSeconds;
     te.StepTime(5);
     EXPECT_EQ(TextOf(*offer, "countdown"), "9");
-    EXPECT_FLOAT_EQ(offer->remainingSeconds, 10 - 1.0f / 32);
+    EXPECT_FLOAT_EQ(offer->remainingSeconds, left);
     EXPECT_FLOAT_EQ(offer->leftBG->anchoredPosition().x, U_Resurrection::kSidePanelX);
     EXPECT_FLOAT_EQ(offer->rightBG->anchoredPosition().x, -U_Resurrection::kSidePanelX);
     eng::Time::SetTimeScale(1);
 
-    te.StepTime(9.0f);
+    te.StepTime(left - 0.5f);
     ASSERT_NE(Offer(), nullptr);
     EXPECT_EQ(TextOf(*offer, "countdown"), "0");
     EXPECT_EQ(Declined(), 0);

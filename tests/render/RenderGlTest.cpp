@@ -340,4 +340,46 @@ TEST(LanesplitExecutable, OffscreenRunWritesAShotOfTheTestScene) {
     std::filesystem::remove(shot);
 }
 
+// The test scene as the renderer drew it before lights were chosen per object (four spot lights,
+// fog, bend, rain, flares and bloom): a light may be left out only where it adds nothing.
+TEST(LanesplitExecutable, TestSceneLooksAsItsReferencePicture) {
+    const std::string exe = test::LanesplitExecutable();
+    ASSERT_FALSE(exe.empty()) << "the lanesplit executable is not built";
+    std::filesystem::path source = std::filesystem::path(LANESPLIT_ASSET_DIR).parent_path();
+    const std::string reference = (source / "tests" / "render" / "reference" / "RenderTest_640x360.png").string();
+    std::string shot = ::testing::TempDir() + "lanesplit_render_reference.png";
+    std::filesystem::remove(shot);
+    std::string cmd = "LSAN_OPTIONS=suppressions=" + (source / "tests" / "render" / "lsan.supp").string() + " '" + exe +
+                      "' --offscreen --width 640 --height 360 --asset-root '" + rendertest::TestAssets().string() +
+                      "' --scene scenes/RenderTest --frames 30 --shot '" + shot + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    auto load = [](const std::string& path, eng::FramePixels& f) {
+        int w = 0, h = 0, n = 0;
+        unsigned char* png = stbi_load(path.c_str(), &w, &h, &n, 4);
+        if (!png) return false;
+        f.width = w;
+        f.height = h;
+        f.rgba.assign(png, png + size_t(w) * size_t(h) * 4);
+        stbi_image_free(png);
+        return true;
+    };
+    eng::FramePixels want, got;
+    ASSERT_TRUE(load(reference, want)) << reference;
+    ASSERT_TRUE(load(shot, got)) << shot;
+    ASSERT_EQ(got.width, want.width);
+    ASSERT_EQ(got.height, want.height);
+    // Pixels off by more than a few levels: a light left out where it reaches shows as a patch.
+    size_t off = 0;
+    for (size_t i = 0; i < got.rgba.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c)
+            if (std::abs(int(got.rgba[i + c]) - int(want.rgba[i + c])) > 6) {
+                ++off;
+                break;
+            }
+    const double offShare = double(off) / double(got.rgba.size() / 4);
+    EXPECT_LT(FrameDifference(got, want), 0.5);
+    EXPECT_LT(offShare, 0.002) << off << " pixels differ by more than 6 levels";
+    if (!HasFailure()) std::filesystem::remove(shot);  // kept to be looked at when it differs
+}
+
 }  // namespace

@@ -86,16 +86,15 @@ void Arrow(Image& img, float ax, float ay, float bx, float by) {
 void WarningSign(Image& img, float cx, float cy) {
     auto tri = [=](float grow) {
         return [=](float x, float y) {
-            const float h = 40 + grow, dx = std::fabs(x - cx), top = cy - h * 0.6f, bottom = cy + h * 0.4f;
+            const float h = 28 + grow, dx = std::fabs(x - cx), top = cy - h * 0.6f, bottom = cy + h * 0.4f;
             const float d = std::max({y - bottom, top - y + 0.0f, (dx * 1.15f) - (y - top)});
             return Cover(d);
         };
     };
-    img.Paint(Line(cx, cy + 14, cx, cy + 44, 3), kDark);
     img.Paint(tri(10), kRed);
     img.Paint(tri(-6), kWhite);
-    img.Paint(Line(cx, cy - 14, cx, cy + 2, 3), kDark);
-    img.Paint(Disc(cx, cy + 9, 3), kDark);
+    img.Paint(Line(cx, cy - 7, cx, cy + 3, 2.5f), kDark);
+    img.Paint(Disc(cx, cy + 9, 2.5f), kDark);
 }
 
 // The helicopter seen from above and the light it throws on the road.
@@ -127,7 +126,7 @@ Image BlockPage1() {
 Image BlockPage2() {
     Image img = Road();
     for (int lane = 0; lane < 3; ++lane) Barrier(img, 540, lane);
-    WarningSign(img, 300, 22);
+    WarningSign(img, 300, 25);
     Bike(img, 120, LaneY(1));
     Arrow(img, 170, LaneY(1), 330, LaneY(3));
     img.Paint(Line(330, LaneY(3), 470, LaneY(3), 6), kYellow);

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from menus_texts import ROWS  # noqa: E402
+from menus_texts import FIRST_ID, ROWS  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 VIEW2D = os.path.join(ROOT, "assets", "view2d")
@@ -164,7 +164,7 @@ def main_menu():
             label("txt", key, {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [118, 0], "offsetMax": [-18, 0]},
                   36, INK, "MiddleLeft", True),
         ]
-        return button(name, rect((48, y), (380, 116), (0, 0.5), pivot=(0, 0.5)), [img("ui/button_r24_shadow", WHITE, True)], kids)
+        return button(name, rect((48, y), (430, 116), (0, 0.5), pivot=(0, 0.5)), [img("ui/button_r24_shadow", WHITE, True)], kids)
 
     drag = node("dragArea", stretch(), [img(None, "#00000000"), {"type": "EventTrigger"}, {"type": "UIEventTrigger"}])
     left = node("menu", stretch(), None, [
@@ -220,11 +220,11 @@ def switches(y):
                     icon("kk", "ui/icon_arrow_right", rect((80, 24), (70, 70)), INK)]
     tilt_pics = [icon("phone", "ui/icon_mobile", rect((0, 24), (80, 80)), INK)]
     return [
-        switch_button("musicBtn", "menu_music", "ui/icon_music_on", "ui/icon_music_off", -420, y),
-        switch_button("soundBtn", "menu_sound", "ui/icon_sound_on", "ui/icon_sound_off", -190, y),
-        mode_button("nModeBtn", "settxt_1", "menu_buttons", 95, y, buttons_pics, "leftRedDot"),
-        mode_button("gModeBtn", "settxt_2", "menu_tilt", 435, y, tilt_pics, "rightRedDot"),
-        mirror_button(-420 + 0, y - 240),
+        switch_button("musicBtn", "menu_music", "ui/icon_music_on", "ui/icon_music_off", -250, y),
+        switch_button("soundBtn", "menu_sound", "ui/icon_sound_on", "ui/icon_sound_off", 0, y),
+        mirror_button(250, y),
+        mode_button("nModeBtn", "settxt_1", "menu_buttons", -180, y - 290, buttons_pics, "leftRedDot"),
+        mode_button("gModeBtn", "settxt_2", "menu_tilt", 180, y - 290, tilt_pics, "rightRedDot"),
     ]
 
 
@@ -239,24 +239,24 @@ def blocker():
 
 def pause():
     def action(name, key, sprite, colour, x):
-        return button(name, rect((x, -290), (300, 110)), [img("ui/button_r24_shadow", colour, True)], [
-            icon("icon", sprite, rect((46, 0), (52, 52), (0, 0.5)), WHITE),
-            label("txt", key, {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [80, 0], "offsetMax": [-16, 0]},
+        return button(name, rect((x, -340), (320, 110)), [img("ui/button_r24_shadow", colour, True)], [
+            icon("icon", sprite, rect((44, 0), (48, 48), (0, 0.5)), WHITE),
+            label("txt", key, {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [72, 0], "offsetMax": [-12, 0]},
                   38, WHITE, "MiddleCenter", True),
         ])
 
     fields = []
     for i in range(6):
-        fields.append(node("InputField%d" % i, rect((0, 250 - i * 96), (320, 76)), [img("ui/panel_r16", "#F2F3F7", True),
+        fields.append(node("InputField%d" % i, rect((0, 250 - i * 96), (300, 76)), [img("ui/panel_r16", "#F2F3F7", True),
                       {"type": "InputField", "textComponent": "debugObj/InputField%d/Text" % i}], [
             node("Text", stretch(12), [txt("", 30, INK, "MiddleLeft", fit=False)]),
         ]))
-    debug = node("debugObj", rect((-40, 0), (360, 700), (1, 0.5), pivot=(1, 0.5)), [img("ui/panel_r32", DARK, True)], [
-        label("title", "menu_debug", rect((0, 312), (320, 50)), 32, WHITE, bold=True)] + fields, active=False)
-    root = node("root", rect((0, 0), (1180, 820)), [img("ui/panel_r32_shadow", WHITE, True)], [
-        label("title", "menu_pause", rect((0, 340), (900, 90)), 60, INK, bold=True),
-        label("ctrlTitle", "menu_controls", rect((265, 250), (660, 50)), 30, MUTED),
-    ] + switches(110) + [
+    debug = node("debugObj", rect((-24, 0), (340, 700), (1, 0.5), pivot=(1, 0.5)), [img("ui/panel_r32", DARK, True)], [
+        label("title", "menu_debug", rect((0, 312), (300, 50)), 32, WHITE, bold=True)] + fields, active=False)
+    root = node("root", rect((0, 0), (1100, 940)), [img("ui/panel_r32_shadow", WHITE, True)], [
+        label("title", "menu_pause", rect((0, 400), (900, 90)), 60, INK, bold=True),
+        label("ctrlTitle", "menu_controls", rect((0, 60), (660, 50)), 30, MUTED),
+    ] + switches(210) + [
         action("homeBtn", "menu_home", "ui/icon_home", "#7A8194", -360),
         action("resetBtn", "menu_restart", "ui/icon_redo", "#1FA2FF", 0),
         action("resumeBtn", "menu_resume", "ui/icon_play", RED, 360),
@@ -270,22 +270,24 @@ def pause():
 
 
 def setting():
-    slider = node("debug_slider", rect((265, -160), (640, 90)), [
-        {"type": "Slider", "fillRect": "root/debug_slider/track/fill", "handleRect": "root/debug_slider/handle",
+    slider = node("debug_slider", rect((0, -330), (640, 90)), [
+        {"type": "Slider", "fillRect": "root/debug_slider/track/fill", "handleRect": "root/debug_slider/handleArea/handle",
          "minValue": 1, "maxValue": 6, "wholeNumbers": True, "value": 6}], [
         label("txt", "menu_resolution", rect((0, 52), (640, 40)), 28, MUTED),
         node("track", rect((0, -10), (600, 24)), [img("ui/progress_track", "#D5D8E0", True)], [
             node("fill", stretch(), [img("ui/progress_fill", RED, True, raycast=False)]),
         ]),
-        node("handle", rect((0, -10), (56, 56)), [img("ui/circle", RED)]),
+        node("handleArea", rect((0, -10), (600, 56)), None, [
+            node("handle", rect((0, 0), (56, 0)), [img("ui/circle", RED)]),
+        ]),
     ], active=False)
-    root = node("root", rect((0, 0), (1180, 760)), [img("ui/panel_r32_shadow", WHITE, True)], [
-        label("title", "menu_settings", rect((0, 300), (900, 90)), 60, INK, bold=True),
-        label("ctrlTitle", "menu_controls", rect((265, 210), (660, 50)), 30, MUTED),
+    root = node("root", rect((0, 0), (1180, 940)), [img("ui/panel_r32_shadow", WHITE, True)], [
+        label("title", "menu_settings", rect((0, 400), (900, 90)), 60, INK, bold=True),
+        label("ctrlTitle", "menu_controls", rect((0, 60), (660, 50)), 30, MUTED),
         button("closeBtn", rect((-28, -28), (96, 96), (1, 1), pivot=(1, 1)), [img("ui/circle", "#F2F3F7")], [
             icon("icon", "ui/icon_close", rect((0, 0), (52, 52)), INK),
         ]),
-    ] + switches(70) + [slider])
+    ] + switches(210) + [slider])
     comp = {"type": "U_Setting", "animType_In": "Center_Pop", "animType_Out": "Center_Pop", "animPanel": "root",
             "leftPos": 104.6, "debug_slider": "root/debug_slider"}
     comp.update(switch_fields("root/"))
@@ -294,33 +296,33 @@ def setting():
 
 # ---------------------------------------------------------------- mode selection
 
-CARD_W, CARD_H = 400, 560
+CARD_W, CARD_H = 400, 520
 
 
 def card_base(name, key, sprite, colour, extra):
     return button(name, rect((0, 0), (CARD_W, CARD_H), (0.5, 0.5)), [img(None, "#00000000")], [
         node("bg", stretch(), [img("ui/panel_r32_shadow", WHITE, True, raycast=False)]),
         node("head", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -14],
-                      "sizeDelta": [-28, 200]}, [img("ui/panel_r24", colour, True, raycast=False)], [
-            icon("icon", sprite, rect((0, 20), (120, 120)), WHITE),
-            label("title", key, rect((0, -68), (340, 56)), 44, WHITE, bold=True),
+                      "sizeDelta": [-28, 180]}, [img("ui/panel_r24", colour, True, raycast=False)], [
+            icon("icon", sprite, rect((0, 24), (100, 100)), WHITE),
+            label("title", key, rect((0, -58), (340, 52)), 44, WHITE, bold=True),
         ]),
     ] + extra)
 
 
 def career_card():
     return card_base("careerButton", "menu_career", "ui/icon_flag", RED, [
-        label("lvLabel", "menu_level", rect((-90, 30), (180, 50)), 32, MUTED, "MiddleRight"),
-        node("careerLevelText", rect((60, 30), (140, 60), pivot=(0.5, 0.5)), [txt("1", 52, INK, "MiddleLeft", True)]),
-        node("careerSpeedLabel", rect((0, -28), (360, 44)), [txt("", 30, MUTED)]),
-        node("careerSpeedText", rect((0, -72), (360, 50)), [txt("0", 44, INK, bold=True)]),
-        node("ways", rect((-92, -136), (170, 50)), None, [
+        label("lvLabel", "menu_level", rect((-100, 20), (180, 50)), 32, MUTED, "MiddleRight"),
+        node("careerLevelText", rect((80, 20), (140, 56), pivot=(0.5, 0.5)), [txt("1", 52, INK, "MiddleLeft", True)]),
+        node("careerSpeedLabel", rect((0, -30), (360, 44)), [txt("", 30, MUTED)]),
+        node("careerSpeedText", rect((0, -72), (360, 46)), [txt("0", 44, INK, bold=True)]),
+        node("ways", rect((-92, -128), (170, 50)), None, [
             node("oneWay", stretch(), [img("ui/pill", "#E9EBF0", True, raycast=False)],
                  [label("txt", "menu_oneway", stretch(8), 26, INK)]),
             node("twoWay", stretch(), [img("ui/pill", "#E9EBF0", True, raycast=False)],
                  [label("txt", "menu_twoway", stretch(8), 26, INK)], active=False),
         ]),
-        node("times", rect((92, -136), (170, 50)), None, [
+        node("times", rect((92, -128), (170, 50)), None, [
             node("noon", stretch(), [img("ui/pill", "#FFE7A3", True, raycast=False)],
                  [label("txt", "menu_noon", stretch(8), 26, INK)]),
             node("evening", stretch(), [img("ui/pill", "#FFC9A3", True, raycast=False)],
@@ -328,7 +330,7 @@ def career_card():
             node("night", stretch(), [img("ui/pill", "#C5CCF0", True, raycast=False)],
                  [label("txt", "menu_night", stretch(8), 26, INK)], active=False),
         ]),
-        button("upgradeButton", rect((0, -222), (300, 76)), [img("ui/button_r24", "#1FA2FF", True)], [
+        button("upgradeButton", rect((0, -205), (300, 74)), [img("ui/button_r24", "#1FA2FF", True)], [
             icon("icon", "ui/icon_arrow_up", rect((34, 0), (44, 44), (0, 0.5)), WHITE),
             label("txt", "menu_upgrade", {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [60, 0], "offsetMax": [-12, 0]},
                   34, WHITE, bold=True),
@@ -343,11 +345,11 @@ def career_card():
 
 def mode_card(prefix, key, sprite, colour, score_key):
     return card_base(prefix + "Button", key, sprite, colour, [
-        node("locked", rect((0, -90), (360, 240)), None, [
-            icon("lock", "ui/icon_lock", rect((0, 50), (96, 96)), MUTED),
-            node(prefix + "UnlockText", rect((0, -60), (350, 90)), [txt("", 32, INK)]),
+        node("locked", rect((0, -82), (360, 240)), [img("ui/panel_r24", DARK, True, raycast=False)], [
+            icon("lock", "ui/icon_lock", rect((0, 55), (84, 84)), WHITE),
+            node(prefix + "UnlockText", rect((0, -60), (330, 100)), [txt("", 32, WHITE)]),
         ]),
-        node("unlocked", rect((0, -90), (360, 240)), None, [
+        node("unlocked", rect((0, -82), (360, 240)), None, [
             label("scoreLabel", score_key, rect((0, 40), (340, 50)), 32, MUTED),
             node(prefix + "ScoreText", rect((0, -30), (340, 80)), [txt("0", 60, INK, bold=True)]),
         ], active=False),
@@ -355,7 +357,7 @@ def mode_card(prefix, key, sprite, colour, score_key):
 
 
 def game_select():
-    cards = node("cards", rect((0, 20), (1760, CARD_H)), None, [
+    cards = node("cards", rect((0, -30), (1760, CARD_H)), None, [
         career_card(),
         mode_card("endless", "menu_endless", "ui/icon_road", "#1FA2FF", "menu_best"),
         mode_card("timeTrial", "menu_timetrial", "ui/icon_clock", "#8A5CF6", "menu_escapes"),
@@ -363,7 +365,7 @@ def game_select():
     ])
     flag = node("selectedFlg", stretch(), None, [
         node("line", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 14],
-                      "sizeDelta": [-56, 12]}, [img("ui/pill", RED, True, raycast=False)]),
+                      "sizeDelta": [-60, 16]}, [img("ui/pill", RED, True, raycast=False)]),
         node("tick", rect((-6, -6), (64, 64), (1, 1)), [img("ui/circle", RED, raycast=False)], [
             icon("icon", "ui/icon_check", rect((0, 0), (40, 40)), WHITE),
         ]),
@@ -376,7 +378,7 @@ def game_select():
     kf = button("kfBtn", rect((48, -180), (100, 100), (0, 1), pivot=(0, 1)), [img("ui/circle", DARK)], [
         icon("icon", "ui/icon_question", rect((0, 0), (60, 60)), WHITE),
     ])
-    title = label("title", "menu_select", rect((0, -190), (1000, 70), (0.5, 1), pivot=(0.5, 1)), 52, WHITE, bold=True)
+    title = label("title", "menu_select", rect((0, -160), (1000, 70), (0.5, 1), pivot=(0.5, 1)), 52, WHITE, bold=True)
     shade = node("shade", stretch(), [img(None, "#1C223080", raycast=False)])
     c = "cards/"
     comp = {"type": "U_GameSelect", "animType_In": "None", "animType_Out": "None",
@@ -417,7 +419,7 @@ def texts():
     body = [l.rstrip(",") for l in body]
     mine = []
     for i, (key, cn, us, br, tr, es, hi) in enumerate(ROWS):
-        row = {"id": 1900 + i, "dic_key": key, "cn_value": cn, "us_value": us, "br_value": br, "tr_value": tr,
+        row = {"id": FIRST_ID + i, "dic_key": key, "cn_value": cn, "us_value": us, "br_value": br, "tr_value": tr,
                "es_value": es, "in_value": hi}
         mine.append("  " + json.dumps(row, ensure_ascii=False).replace('", "', '", "'))
     # Rows stay in id order.
@@ -429,7 +431,7 @@ def texts():
 
 
 if __name__ == "__main__":
-    assert len(ROWS) <= 100
+    assert FIRST_ID + len(ROWS) <= 2000
     top_bar()
     main_menu()
     pause()

@@ -1,10 +1,7 @@
-# Text rows of the menu screens (ids 1900-1999): key, cn, us, br, tr, es, in.
+# Text rows of the menu screens, ids from FIRST_ID on (the range is 1900-1999): key, cn, us, br,
+# tr, es, in. The mode-selection texts the table already had keep their rows there.
+FIRST_ID = 1905
 ROWS = [
-    ("destxt_27_2", "所需速度", "Required speed", "Velocidade necessária", "Gereken hız", "Velocidad necesaria", "आवश्यक गति"),
-    ("destxt_28", "你的摩托有点慢，升级一下吧！", "Your bike is a little slow. Upgrade it!", "Sua moto está um pouco lenta. Melhore-a!", "Motorun biraz yavaş. Geliştir!", "Tu moto es algo lenta. ¡Mejórala!", "आपकी बाइक थोड़ी धीमी है। अपग्रेड करें!"),
-    ("destxt_28_1", "你的摩托太慢了，先去升级！", "Your bike is far too slow. Upgrade first!", "Sua moto está lenta demais. Melhore primeiro!", "Motorun çok yavaş. Önce geliştir!", "Tu moto es demasiado lenta. ¡Mejórala antes!", "आपकी बाइक बहुत धीमी है। पहले अपग्रेड करें!"),
-    ("unlock", "第{0}关解锁", "Unlocks at level {0}", "Desbloqueia no nível {0}", "{0}. seviyede açılır", "Se desbloquea en el nivel {0}", "स्तर {0} पर खुलेगा"),
-    ("unlock_des", "完成更多生涯关卡来解锁此模式", "Clear more career levels to unlock this mode", "Vença mais níveis da carreira para desbloquear este modo", "Bu modu açmak için daha fazla kariyer seviyesi geç", "Supera más niveles de carrera para desbloquear este modo", "यह मोड खोलने के लिए और करियर स्तर पूरे करें"),
     ("menu_start", "开始", "START", "INICIAR", "BAŞLA", "EMPEZAR", "शुरू"),
     ("menu_garage", "车库", "Garage", "Garagem", "Garaj", "Garaje", "गैराज"),
     ("menu_signin", "签到", "Daily gift", "Presente diário", "Günlük hediye", "Regalo diario", "दैनिक उपहार"),
