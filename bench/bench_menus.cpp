@@ -38,6 +38,10 @@ struct ScreenCase {
 const ScreenCase kScreens[] = {
     {"U_TopBar", UILayer::Mid},  {"U_Main", UILayer::Top},     {"U_GameSelect", UILayer::Top},
     {"U_NewSelect", UILayer::Top}, {"U_Pause", UILayer::Bot},  {"U_Setting", UILayer::Bot},
+    {"U_Popup1", UILayer::Mid},  {"U_Popup2", UILayer::Mid},   {"U_Popup3", UILayer::Top},
+    {"U_Popup4", UILayer::Top},  {"U_Popup6", UILayer::Top},   {"U_SignIn", UILayer::Top},
+    // Last: it stops time, as it does at a run's start.
+    {"U_Popup9", UILayer::Top},
 };
 
 double ThreadCpuSeconds() {

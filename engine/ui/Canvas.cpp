@@ -173,6 +173,24 @@ void Canvas::BuildDraws() {
         item.tint = {item.tint.r * t.r, item.tint.g * t.g, item.tint.b * t.b, item.tint.a * t.a};
     }
     if (everBuilt && drawList == lastDrawList) return;
+    // The same items with new geometry in a few graphics: rewrite those in place rather than
+    // batching every graphic again.
+    if (everBuilt && drawList.size() == lastDrawList.size()) {
+        patchList.clear();
+        bool sameItems = true;
+        for (size_t i = 0; i < drawList.size() && sameItems; ++i) {
+            const CanvasDrawItem& a = drawList[i];
+            const CanvasDrawItem& b = lastDrawList[i];
+            sameItems = a.graphic == b.graphic && a.tint == b.tint && a.clip == b.clip && a.clipped == b.clipped &&
+                        a.blocksRaycasts == b.blocksRaycasts;
+            if (sameItems && a.stamp != b.stamp) patchList.push_back(i);
+        }
+        if (sameItems && batcher.Patch(drawList, patchList)) {
+            for (size_t i : patchList) lastDrawList[i].stamp = drawList[i].stamp;
+            ++rebuilds;
+            return;
+        }
+    }
     batcher.Build(drawList);
     lastDrawList = drawList;
     everBuilt = true;

@@ -75,6 +75,7 @@ private:
     float scale = 1.0f;
     Vec2 canvasSize{1920, 1080};
     std::vector<CanvasDrawItem> drawList, lastDrawList;
+    std::vector<size_t> patchList;  // items whose geometry changed since the last build
     CanvasBatcher batcher;
     uint32_t rebuilds = 0;
     bool everBuilt = false;

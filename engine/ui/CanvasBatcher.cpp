@@ -13,6 +13,25 @@ Color32 Multiply(Color32 c, const Color& m) {
 
 }  // namespace
 
+template <class Sink>
+void CanvasBatcher::WriteVertices(const CanvasDrawItem& item, Sink&& sink) {
+    const bool plain = item.tint == Color::White();
+    UiBatchVertex out{};
+    out.clip[0] = item.clipped ? item.clip.xMin() : -1e9f;
+    out.clip[1] = item.clipped ? item.clip.yMin() : -1e9f;
+    out.clip[2] = item.clipped ? item.clip.xMax() : 1e9f;
+    out.clip[3] = item.clipped ? item.clip.yMax() : 1e9f;
+    for (const CanvasVertex& v : item.graphic->CanvasVertices()) {
+        out.x = v.position.x;
+        out.y = v.position.y;
+        out.u = v.uv.x;
+        out.v = v.uv.y;
+        out.color = plain ? v.color : Multiply(v.color, item.tint);
+        out.kind = uint8_t(v.kind);
+        sink(out);
+    }
+}
+
 void CanvasBatcher::Build(const std::vector<CanvasDrawItem>& items) {
     ++version;
     vertices.clear();
@@ -20,8 +39,10 @@ void CanvasBatcher::Build(const std::vector<CanvasDrawItem>& items) {
     draws.clear();
     open.clear();
     size_t listsUsed = 0;
+    slots.assign(items.size(), Slot{});
 
-    for (const CanvasDrawItem& item : items) {
+    for (size_t itemIndex = 0; itemIndex < items.size(); ++itemIndex) {
+        const CanvasDrawItem& item = items[itemIndex];
         const Graphic& g = *item.graphic;
         const auto& verts = g.CanvasVertices();
         const auto& local = g.mesh.Indices();
@@ -63,21 +84,9 @@ void CanvasBatcher::Build(const std::vector<CanvasDrawItem>& items) {
         }
 
         const uint32_t base = uint32_t(vertices.size());
-        const bool plain = item.tint == Color::White();
-        const float clip[4] = {item.clipped ? item.clip.xMin() : -1e9f, item.clipped ? item.clip.yMin() : -1e9f,
-                               item.clipped ? item.clip.xMax() : 1e9f, item.clipped ? item.clip.yMax() : 1e9f};
-        for (const CanvasVertex& v : verts) {
-            UiBatchVertex& out = vertices.emplace_back();
-            out.x = v.position.x;
-            out.y = v.position.y;
-            out.u = v.uv.x;
-            out.v = v.uv.y;
-            out.color = plain ? v.color : Multiply(v.color, item.tint);
-            out.kind = uint8_t(v.kind);
-            out.pad[0] = out.pad[1] = out.pad[2] = 0;
-            for (int k = 0; k < 4; ++k) out.clip[k] = clip[k];
-        }
+        WriteVertices(item, [this](const UiBatchVertex& v) { vertices.push_back(v); });
         std::vector<uint32_t>& list = lists[open[size_t(target)].list];
+        slots[itemIndex] = {target, base, uint32_t(verts.size()), uint32_t(list.size()), uint32_t(local.size()), bounds, tex, mat};
         for (uint32_t i : local) list.push_back(base + i);
     }
 
@@ -91,6 +100,45 @@ void CanvasBatcher::Build(const std::vector<CanvasDrawItem>& items) {
         indices.insert(indices.end(), list.begin(), list.end());
         draws.push_back(d);
     }
+    for (Slot& slot : slots)
+        if (slot.draw >= 0) slot.indexStart += draws[size_t(slot.draw)].indexStart;
+}
+
+bool CanvasBatcher::Patch(const std::vector<CanvasDrawItem>& items, const std::vector<size_t>& changed) {
+    if (items.size() != slots.size()) return false;
+    for (size_t i : changed) {
+        const Slot& slot = slots[i];
+        const CanvasDrawItem& item = items[i];
+        const Graphic& g = *item.graphic;
+        const auto& verts = g.CanvasVertices();
+        const auto& local = g.mesh.Indices();
+        if (slot.draw < 0 || verts.size() != slot.vertexCount || local.size() != slot.indexCount || item.tint.a <= 0.0f) return false;
+        if (g.material().get() != slot.material) return false;
+        const Texture* tex = nullptr;
+        for (const CanvasVertex& v : verts)
+            if (v.kind == UiVertexKind::Textured) {
+                tex = g.mainTexture();
+                break;
+            }
+        if (tex != slot.texture) return false;
+        Rect bounds = g.CanvasBounds();
+        if (item.clipped) {
+            if (!bounds.Overlaps(item.clip)) return false;
+            bounds = bounds.Intersect(item.clip);
+        }
+        // Inside the bounds it was batched with, no draw it skipped over can overlap it now.
+        if (bounds.xMin() < slot.bounds.xMin() || bounds.yMin() < slot.bounds.yMin() || bounds.xMax() > slot.bounds.xMax() ||
+            bounds.yMax() > slot.bounds.yMax())
+            return false;
+        for (size_t k = 0; k < local.size(); ++k)
+            if (indices[slot.indexStart + k] != slot.vertexStart + local[k]) return false;
+    }
+    for (size_t i : changed) {
+        UiBatchVertex* out = vertices.data() + slots[i].vertexStart;
+        WriteVertices(items[i], [&out](const UiBatchVertex& v) { *out++ = v; });
+    }
+    ++version;
+    return true;
 }
 
 }  // namespace eng

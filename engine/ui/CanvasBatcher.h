@@ -56,6 +56,11 @@ public:
     static constexpr int kLookBack = 16;
 
     void Build(const std::vector<CanvasDrawItem>& items);
+    // The items of the last Build again, in the same order, where only the graphics at changed
+    // have new geometry: rewrites their vertices in place when each keeps its vertex and index
+    // counts, its texture and material, and stays inside the bounds its draw was batched with (so
+    // the draws stay valid). False, with nothing changed, when a full Build is needed.
+    bool Patch(const std::vector<CanvasDrawItem>& items, const std::vector<size_t>& changed);
 
     const std::vector<UiBatchVertex>& Vertices() const { return vertices; }
     const std::vector<uint32_t>& Indices() const { return indices; }
@@ -71,6 +76,20 @@ private:
         size_t list;  // index into lists
     };
 
+    // Where each item of the last Build landed; draw -1 for an item that drew nothing.
+    struct Slot {
+        int draw = -1;
+        uint32_t vertexStart = 0, vertexCount = 0;
+        uint32_t indexStart = 0, indexCount = 0;  // indexStart: within its draw's list until the end of Build
+        Rect bounds;
+        const Texture* texture = nullptr;
+        const Material* material = nullptr;
+    };
+    // Hands each of the item's vertices, tinted and with its clip rectangle, to sink.
+    template <class Sink>
+    static void WriteVertices(const CanvasDrawItem& item, Sink&& sink);
+
+    std::vector<Slot> slots;
     std::vector<UiBatchVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<UiDraw> draws;

@@ -155,7 +155,7 @@ TEST_F(OfferTest, OnePurchaseInFlightAFailureAllowsARetryAndAPaidPackIsKept) {
     EXPECT_EQ(player().gem, gems + 10);
 }
 
-TEST_F(OfferTest, DISABLED_OverTheMainMenuAPaidPackOrTheCloseButtonOpensTheQueuedSignIn) {
+TEST_F(OfferTest, OverTheMainMenuAPaidPackOrTheCloseButtonOpensTheQueuedSignIn) {
     for (const bool pay : {true, false}) {
         SCOPED_TRACE(pay ? "paid" : "closed");
         U_Main* menu = Open<U_Main>();

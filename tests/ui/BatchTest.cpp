@@ -5,7 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/Text.h"
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -67,6 +71,69 @@ TEST_F(BatchTest, GroupAlphaAndClipReachTheVertices) {
     EXPECT_EQ(canvas->DrawCallCount(), 0) << "nothing to draw at alpha 0";
     EXPECT_EQ(events().ObjectUnder({960 + 60, 540}), &inner->gameObject()) << "but it still blocks pointers";
     EXPECT_EQ(events().ObjectUnder({960 + 120, 540}), nullptr) << "outside its mask it takes none";
+}
+
+// The batch a canvas holds against one built afresh from the same items.
+void ExpectSameAsFreshBuild(const eng::Canvas& canvas) {
+    eng::CanvasBatcher fresh;
+    fresh.Build(canvas.DrawList());
+    const eng::CanvasBatcher& held = canvas.Batches();
+    ASSERT_EQ(held.Vertices().size(), fresh.Vertices().size());
+    for (size_t i = 0; i < fresh.Vertices().size(); ++i) {
+        const eng::UiBatchVertex &a = held.Vertices()[i], &b = fresh.Vertices()[i];
+        ASSERT_TRUE(a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color.r == b.color.r && a.color.g == b.color.g &&
+                    a.color.b == b.color.b && a.color.a == b.color.a && a.kind == b.kind && a.clip[0] == b.clip[0] &&
+                    a.clip[2] == b.clip[2])
+            << "vertex " << i;
+    }
+    EXPECT_EQ(held.Indices(), fresh.Indices());
+    ASSERT_EQ(held.Draws().size(), fresh.Draws().size());
+    for (size_t i = 0; i < fresh.Draws().size(); ++i) {
+        EXPECT_EQ(held.Draws()[i].indexStart, fresh.Draws()[i].indexStart);
+        EXPECT_EQ(held.Draws()[i].indexCount, fresh.Draws()[i].indexCount);
+        EXPECT_EQ(held.Draws()[i].texture, fresh.Draws()[i].texture);
+    }
+}
+
+TEST_F(BatchTest, ChangedGraphicsAreRewrittenInPlaceOrTheCanvasIsBatchedAgain) {
+    eng::Canvas* canvas = MakeCanvas();
+    std::vector<Text*> texts;
+    for (int i = 0; i < 6; ++i) {
+        Image* img = Add<Image>("Panel" + std::to_string(i), canvas->transform(), {.pos = {-800.0f + 300 * i, 0}, .size = {280, 80}});
+        img->SetSprite("rounded");
+        img->SetType(eng::ImageType::Sliced);
+        texts.push_back(Add<Text>("Label", img->transform(), {.size = {260, 60}}));
+        texts.back()->SetText("W8W");
+    }
+    // A raw image of its own texture under the last label: a second draw the labels must not
+    // cross over.
+    auto tex = std::make_shared<eng::Texture>(4, 4, "T");
+    Add<RawImage>("Raw", texts[5]->transform(), {.size = {40, 40}})->SetTexture(tex);
+    Frame();
+    ExpectSameAsFreshBuild(*canvas);
+    const uint32_t built = canvas->RebuildCount();
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        // Between two Ws the new glyph stays inside the text's old bounds.
+        {"inside, same glyph count", [&] { texts[1]->SetText("W-W"); }},
+        {"a new colour", [&] { texts[2]->SetColor({1, 0, 0, 1}); }},
+        {"two texts at once", [&] { texts[0]->SetText("W-W"), texts[3]->SetText("W.W"); }},
+        {"more glyphs", [&] { texts[4]->SetText("W8W8"); }},
+        {"wider than before", [&] { texts[1]->SetText("WWW"); }},
+        {"a panel moves", [&] { texts[5]->rectTransform().SetAnchoredPosition({0, 30}); }},
+    };
+    uint32_t rebuilds = built;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        Frame();
+        EXPECT_EQ(canvas->RebuildCount(), ++rebuilds);
+        ExpectSameAsFreshBuild(*canvas);
+        EXPECT_EQ(canvas->DrawCallCount(), 2);
+    }
 }
 
 }  // namespace
