@@ -637,6 +637,9 @@ void GlRenderer::DrawFlares(const Camera& camera, const Vec3& cameraPos, int wid
     static_assert(sizeof(Vertex) == 40);
     std::vector<Vertex>& verts = flareVerts;
     verts.clear();
+    // Room for every existing flare's glow, streak and ghosts, so more of them coming on or into
+    // view never grows the list mid-run.
+    verts.reserve(RenderWorld::Get().flares.Existing() * 4 * 8);
     uint32_t mask = camera.cullingMask();
     Mat4 relView = camera.worldToCameraMatrix();
     relView[3] = Vec4(0, 0, 0, 1);
