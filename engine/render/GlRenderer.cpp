@@ -608,7 +608,8 @@ void GlRenderer::DrawParticles(const DrawItem& item) {
     device.BindVertexArray(particleVao);
     Upload(particleVbo, verts.data(), verts.size() * sizeof(Vertex));
     size_t quads = verts.size() / 4;
-    EnsureQuadIndices(quads);
+    // Indices for the system's most, so a fuller frame never rebuilds them mid-run.
+    EnsureQuadIndices(std::max(quads, size_t(std::max(ps.maxParticles(), 0))));
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
     ++stats.objects;
@@ -683,7 +684,7 @@ void GlRenderer::DrawFlares(const Camera& camera, const Vec3& cameraPos, int wid
     device.BindVertexArray(flareVao);
     Upload(flareVbo, verts.data(), verts.size() * sizeof(Vertex));
     size_t quads = verts.size() / 4;
-    EnsureQuadIndices(quads);
+    EnsureQuadIndices(std::max(quads, RenderWorld::Get().flares.Existing() * 8));
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
     stats.objects += int(flares.size());
