@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
     // The command line's channel wins over the settings asset's.
     Vorlix::VorlixSdk::SetChannelOverride(options.channel);
     // The game scene needs what start-up loads: it is reached through the direct start, from an
-    // empty first scene.
+    // empty first scene (the boot scene would start the whole game).
     const bool directStart = options.scene == DirectStart::kGameScene;
-    if (directStart) options.scene.clear();
+    if (directStart) options.scene = DirectStart::kFirstScene;
     eng::Application app(options);
     const bool channelGiven = options.channel.has_value();
     app.onBoot = [channelGiven, directStart](eng::Engine& engine) {

@@ -78,10 +78,11 @@ struct UiBench {
     std::vector<Text*> texts;
 };
 
-// 300 widgets (a third texts); one text changes per frame, so the batches are rebuilt each time.
-void BM_Layout300OneTextChanges(benchmark::State& state) {
+// n widgets (a third texts); one text changes per frame, so the batches are rebuilt each time.
+// 300 and 1,200 widgets run side by side: the ratio of the two says whether the pass stays linear.
+void BM_LayoutOneTextChanges(benchmark::State& state) {
     UiBench b;
-    b.Build(300, 3);
+    b.Build(int(state.range(0)), 3);
     UiSystem& ui = UiSystem::Get();
     ui.UpdateFrame();
     char buf[32];
@@ -94,12 +95,12 @@ void BM_Layout300OneTextChanges(benchmark::State& state) {
     state.counters["drawCalls"] = ui.Stats().drawCalls;
     state.counters["vertices"] = double(ui.Stats().vertices);
 }
-BENCHMARK(BM_Layout300OneTextChanges)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutOneTextChanges)->Arg(300)->Arg(1200)->Unit(benchmark::kMicrosecond);
 
 // The same screen resized each frame: every rectangle and text lays out again.
-void BM_Layout300Resize(benchmark::State& state) {
+void BM_LayoutResize(benchmark::State& state) {
     UiBench b;
-    b.Build(300, 3);
+    b.Build(int(state.range(0)), 3);
     UiSystem& ui = UiSystem::Get();
     ui.UpdateFrame();
     int frame = 0;
@@ -108,17 +109,17 @@ void BM_Layout300Resize(benchmark::State& state) {
         ui.UpdateFrame();
     }
 }
-BENCHMARK(BM_Layout300Resize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutResize)->Arg(300)->Arg(1200)->Unit(benchmark::kMicrosecond);
 
 // Nothing changes: the pass only checks.
-void BM_Layout300Steady(benchmark::State& state) {
+void BM_LayoutSteady(benchmark::State& state) {
     UiBench b;
-    b.Build(300, 3);
+    b.Build(int(state.range(0)), 3);
     UiSystem& ui = UiSystem::Get();
     ui.UpdateFrame();
     for (auto _ : state) ui.UpdateFrame();
 }
-BENCHMARK(BM_Layout300Steady)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutSteady)->Arg(300)->Arg(1200)->Unit(benchmark::kMicrosecond);
 
 // A HUD: 40 widgets, 10 texts (speed, distance, timer, score...) changing every frame.
 void BM_HudTextsChangeAllocations(benchmark::State& state) {

@@ -155,8 +155,8 @@ void AudioManager::Vibrate(VibrationKind kind) {
 
 AudioItem* AudioManager::TakeFreeItem() {
     while (!freeItems.empty()) {
-        AudioItem* item = freeItems.front().Get();
-        freeItems.pop_front();
+        AudioItem* item = freeItems.back().Get();
+        freeItems.pop_back();
         if (item && !item->gameObject().IsDestroying()) {
             item->gameObject().SetActive(true);
             return item;

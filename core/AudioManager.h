@@ -16,11 +16,11 @@
 #include "data/SoundsConfig.h"
 #include "engine/scene/Ref.h"
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace eng {
@@ -100,6 +100,7 @@ private:
     eng::Ref<AudioItem> musicPlayer;
     float musicVolume = 1.0f;
     float effectVolume = 1.0f;
-    std::deque<eng::Ref<AudioItem>> freeItems;
+    // Items back in the pool, taken last-in first-out (a vector, so taking and returning allocate nothing).
+    std::vector<eng::Ref<AudioItem>> freeItems;
     eng::Ref<eng::GameObject> poolRoot;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace {
@@ -9,12 +11,12 @@ namespace {
 constexpr std::string_view kTag = "Game";
 
 void Write(eng::LogLevel level, std::string_view prefix, std::string_view message) {
-    if (!Debugger::logEnabled) return;
-    std::string line;
-    line.reserve(prefix.size() + message.size());
-    line += prefix;
-    line += message;
-    eng::Log::Write(level, kTag, line);
+    // Filtered lines cost nothing; the rest are joined on the stack.
+    if (!Debugger::logEnabled || level < eng::Log::Level()) return;
+    fmt::memory_buffer line;
+    line.append(prefix);
+    line.append(message);
+    eng::Log::Write(level, kTag, std::string_view(line.data(), line.size()));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The first scene's component: the root that long-lived managers hang under, and the switch for
-// purchase offers.
+// The first scene's component: the root that long-lived managers hang under, the game manager's
+// creation, and the switch for purchase offers.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -14,4 +14,6 @@ public:
     static inline bool OpenPurchase = true;
 
     bool initialised = false;
+
+    void Awake() override;
 };

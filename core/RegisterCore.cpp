@@ -1,6 +1,7 @@
 #include "core/RegisterCore.h"
 
 #include "core/Analysis.h"
+#include "core/GameStarter.h"
 #include "core/M_WebRequest.h"
 #include "core/ObjectsPool.h"
 #include "core/PooledObject.h"
@@ -25,4 +26,5 @@ void RegisterCore(eng::ComponentRegistry& registry) {
         .Field("ease", &ScaleSelf::ease)
         .Field("autoPlay", &ScaleSelf::autoPlay);
     registry.Register<M_WebRequest>("M_WebRequest");
+    registry.Register<GameStarter>("GameStarter");
 }

@@ -107,8 +107,14 @@ Outcome RunScene(std::string_view input) {
     eng::Scene& scene = scenes.CreateScene("FuzzScene");
     bool built = eng::BuildScene(*asset, scene, &error);
     if (built) eng::Engine::Current().Frame(kFrame);
-    scenes.UnloadScene(&scene);
-    if (before) scenes.SetActiveScene(before);
+    // A scene's own start-up may already have switched scenes (a boot scene loads the next one).
+    auto stillLoaded = [&scenes](const eng::Scene* s) {
+        bool found = false;
+        scenes.ForEachScene([&](eng::Scene& each) { found = found || &each == s; });
+        return found;
+    };
+    if (stillLoaded(&scene)) scenes.UnloadScene(&scene);
+    if (before && stillLoaded(before)) scenes.SetActiveScene(before);
     return built ? Outcome{true, {}} : Refused(error);
 }
 

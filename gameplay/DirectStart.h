@@ -10,6 +10,8 @@
 class DirectStart {
 public:
     static constexpr const char* kGameScene = "scenes/Game";
+    // The first scene of a direct start: empty, so no game manager starts the normal way.
+    static constexpr const char* kFirstScene = "scenes/Empty";
 
     struct Options {
         std::string scene = kGameScene;

@@ -6,6 +6,7 @@
 #include "gameplay/moto/RegisterMoto.h"
 #include "gameplay/road/RegisterRoad.h"
 #include "gameplay/run/RegisterRun.h"
+#include "gameplay/showcase/RegisterShowcase.h"
 #include "gameplay/sound/RegisterSound.h"
 #include "gameplay/traffic/RegisterTraffic.h"
 #include "screens/RegisterScreens.h"
@@ -19,5 +20,6 @@ void RegisterGameplay(eng::ComponentRegistry& registry) {
     RegisterLook(registry);
     RegisterTraffic(registry);
     RegisterRoad(registry);
+    RegisterShowcase(registry);
     RegisterScreens(registry);
 }

@@ -94,6 +94,11 @@ void Engine::RunHooks(FramePhase phase) {
 void Engine::Post(std::function<void()> fn) { posted.push_back(std::move(fn)); }
 
 void Engine::Frame(float unscaledDt) {
+    if (inBackground && !runInBackground) {
+        // Only the events that may bring the app back.
+        RunHooks(FramePhase::Poll);
+        return;
+    }
     if (unscaledDt < 0) unscaledDt = 0;
     ++Time::frame;
     Time::unscaledDelta = unscaledDt;
@@ -154,6 +159,7 @@ void Engine::SetFocus(bool focused) {
 }
 
 void Engine::SetPaused(bool paused) {
+    inBackground = paused;
     ForEachActiveComponent(*scenes, [&](Component& c) { c.OnApplicationPause(paused); });
 }
 

@@ -74,6 +74,10 @@ public:
     // Focus and background changes from the window reach every active component.
     void SetFocus(bool focused);
     void SetPaused(bool paused);
+    // Off: while the app is in the background a frame only polls events, so no time passes.
+    void SetRunInBackground(bool run) { runInBackground = run; }
+    bool RunInBackground() const { return runInBackground; }
+    bool InBackground() const { return inBackground; }
 
 private:
     void RunHooks(FramePhase phase);
@@ -96,6 +100,8 @@ private:
     std::vector<std::function<void()>> posted, delivering;
     double fixedAccumulator = 0;
     bool quitRequested = false;
+    bool runInBackground = true;
+    bool inBackground = false;
 };
 
 }  // namespace eng

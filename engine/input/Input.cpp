@@ -36,17 +36,32 @@ bool Input::GetControllerButtonUp(ControllerButton b) { return b < ControllerBut
 
 void Input::SetProvider(InputProvider* provider) { source = provider; }
 
+float Input::GetPointerAxisX(int screenHeight, float referenceHeight) {
+    if (screenHeight <= 0) return 0.0f;
+    return pointerMove.x * (referenceHeight / float(screenHeight)) * 0.1f;
+}
+
 void Input::NewFrame(float seconds) {
     if (!source) {
         state = {};
+        pointerMove = {0, 0};
+        mouseSeen = false;
         return;
     }
     source->Collect(state, seconds);
+    // The first frame a mouse is seen has no movement, so a pointer that starts far from the
+    // origin does not jump.
+    const Vec2 mouseMove = mouseSeen ? state.mousePosition - lastMouse : Vec2(0, 0);
+    lastMouse = state.mousePosition;
+    mouseSeen = true;
+    pointerMove = state.touches.empty() ? mouseMove : state.touches.front().deltaPosition;
 }
 
 void Input::Reset() {
     state = {};
     source = nullptr;
+    pointerMove = {0, 0};
+    mouseSeen = false;
 }
 
 }  // namespace eng

@@ -23,6 +23,11 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vec2 mousePosition() { return state.mousePosition; }
     static Vec2 mouseScrollDelta() { return state.scrollDelta; }
+    // This frame's pointer movement in pixels: the first touch while there is one, else the mouse.
+    static Vec2 pointerDelta() { return pointerMove; }
+    // The horizontal pointer axis: the movement in reference pixels (referenceHeight over the
+    // screen's height) x 0.1, per frame.
+    static float GetPointerAxisX(int screenHeight, float referenceHeight = 1080.0f);
 
     static int touchCount() { return int(state.touches.size()); }
     // Touch i of this frame; an index out of range answers an ended touch at the origin.
@@ -51,6 +56,9 @@ public:
 private:
     static inline InputState state;
     static inline InputProvider* source = nullptr;
+    static inline Vec2 pointerMove{0, 0};
+    static inline Vec2 lastMouse{0, 0};
+    static inline bool mouseSeen = false;
 };
 
 }  // namespace eng

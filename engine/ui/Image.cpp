@@ -2,7 +2,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureSampling.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiSystem.h"
@@ -115,6 +117,21 @@ void Image::SetNativeSize() {
 const Texture* Image::mainTexture() const {
     const auto& s = sprite();
     return s ? s->texture().get() : nullptr;
+}
+
+bool Image::IsRaycastLocationValid(Vec2 screenPoint) const {
+    if (alphaHitTestMinimumThreshold <= 0) return true;
+    const auto& s = sprite();
+    if (!s || !s->texture()) return true;
+    Vec2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, local)) return false;
+    const Rect r = DrawRect();
+    if (r.width <= 0 || r.height <= 0) return false;
+    // Simple mapping across the sprite; sliced and filled images are hit-tested the same way.
+    const Rect uv = s->uvRect();
+    const float u = uv.x + (local.x - r.x) / r.width * uv.width;
+    const float v = uv.y + (local.y - r.y) / r.height * uv.height;
+    return SampleBilinear(*s->texture(), u, v).a >= alphaHitTestMinimumThreshold;
 }
 
 Rect Image::DrawRect() const {

@@ -48,6 +48,10 @@ public:
     void SetNativeSize();
 
     const Texture* mainTexture() const override;
+    // Pointers hit only where the sprite's alpha is at least this (0: the whole rectangle).
+    // Reads the sprite's pixels on the CPU.
+    float alphaHitTestMinimumThreshold = 0;
+    bool IsRaycastLocationValid(Vec2 screenPoint) const override;
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;

@@ -184,6 +184,7 @@ void RegisterUi(ComponentRegistry& registry) {
                 i.amount = math::Clamp01(i.amount);
                 return true;
             })
+            .Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold)
             .Field("fillOrigin", &Image::origin)
             .Field("fillClockwise", &Image::clockwise)
             .Field("fillCenter", &Image::center)

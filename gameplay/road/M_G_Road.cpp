@@ -3,7 +3,6 @@
 #include "core/AssetLoader.h"
 #include "core/CommonUtils.h"
 #include "core/Debugger.h"
-#include "core/DelayTimer.h"
 #include "core/Trel_GM.h"
 #include "data/CareerLevelFactory.h"
 #include "data/CoreSoConfig.h"
@@ -13,6 +12,7 @@
 #include "engine/asset/Template.h"
 #include "engine/core/Random.h"
 #include "engine/text/TextFormat.h"
+#include "engine/time/Time.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/moto/MotorMover.h"
 #include "gameplay/run/GameStateData.h"
@@ -302,7 +302,7 @@ eng::Transform* M_G_Road::TakeNextPiece() {
             tunnelObject->gameObject().SetActive(true);
             isTunnelActive = true;
             isMotorInTunnel = false;
-            StopRoutine(hideTunnelRoutine);
+            tunnelHideIn = -1;
         }
         return FreeCopy(group.groupName, group.startRoadPartStr, group.startRoadPart.Get());
     }
@@ -366,13 +366,7 @@ void M_G_Road::TrackTunnel(float z) {
         Debugger::Log("出遂道");
         isMotorInTunnel = false;
         isTunnelActive = false;
-        eng::Ref<M_G_Road> self(this);
-        StopRoutine(hideTunnelRoutine);
-        hideTunnelRoutine = DelayTimer::Delay(*this, 3, [self] {
-            M_G_Road* road = self.Get();
-            // A tunnel placed again meanwhile stays.
-            if (road && !road->isTunnelActive && road->tunnelObject) road->tunnelObject->gameObject().SetActive(false);
-        });
+        tunnelHideIn = 3;
     } else if (z > tunnelCenterZ + tunnelHalfLength - 10) {
         isMotorInTunnelShadow = false;
     }
@@ -386,6 +380,16 @@ void M_G_Road::StepRoad(float riderZ) {
 
 void M_G_Road::FixedUpdate() {
     if (eng::Transform* bike = bikeTransform.Get()) StepRoad(bike->position().z);
+    HideTunnelBehind(eng::Time::DeltaTime());
+}
+
+// The tunnel left behind hides 3 s later, counted here rather than by a routine so that a steady
+// ride allocates nothing; a tunnel placed again meanwhile stays (its placement clears the count).
+void M_G_Road::HideTunnelBehind(float dt) {
+    if (tunnelHideIn < 0) return;
+    tunnelHideIn -= dt;
+    if (tunnelHideIn >= 0) return;
+    if (!isTunnelActive && tunnelObject) tunnelObject->gameObject().SetActive(false);
 }
 
 void M_G_Road::BindBike() {

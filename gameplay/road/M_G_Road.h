@@ -65,6 +65,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void FixedUpdate() override;
+    void HideTunnelBehind(float dt);
     void OnDestroy() override;
 
     // One recycle and one tunnel check for rider z (the physics step does this with the bike).
@@ -96,5 +97,6 @@ private:
     bool enabledOnce = false;
     // Extra copies of pieces that the sequence would take while still on the road.
     std::vector<PieceRef> spareCopies;
-    eng::RoutineHandle hideTunnelRoutine;
+    // Seconds until the tunnel behind is hidden; below 0 when none waits.
+    float tunnelHideIn = -1;
 };

@@ -186,7 +186,12 @@ eng::Routine SceneGameCtrol::RunStartRoutine() {
     }
     SetSunPitch();
     readyCount = 0;
-    RoadLoad([this] { ++readyCount; });
+    // Loads answer later: a controller gone by then (scene unloaded) is not touched.
+    const eng::Ref<SceneGameCtrol> self(this);
+    auto ready = [self] {
+        if (SceneGameCtrol* run = self.Get()) ++run->readyCount;
+    };
+    RoadLoad(ready);
 
     if (mode == GameMode::Boss) {
         IBossFight* boss = RunSeam<IBossFight>::Get();
@@ -195,13 +200,17 @@ eng::Routine SceneGameCtrol::RunStartRoutine() {
             co_return;
         }
         TrafficSelectRoadType();
-        bool spawned = false, ok = false;
-        boss->Spawn([&spawned, &ok](bool success) {
-            spawned = true;
-            ok = success;
+        // Shared with the answer, which may come after this routine has gone.
+        struct SpawnAnswer {
+            bool spawned = false, ok = false;
+        };
+        const auto answer = std::make_shared<SpawnAnswer>();
+        boss->Spawn([answer](bool success) {
+            answer->spawned = true;
+            answer->ok = success;
         });
-        co_await eng::WaitUntil([&spawned] { return spawned; });
-        if (!ok) {
+        co_await eng::WaitUntil([answer] { return answer->spawned; });
+        if (!answer->ok) {
             eng::Log::Error(kTag, "Boss run: the boss could not be spawned; the run does not begin");
             co_return;
         }
@@ -211,7 +220,7 @@ eng::Routine SceneGameCtrol::RunStartRoutine() {
         boss->Begin(bossLevel + 1);
         EventBus::Instance().Broadcast(Events::UpdatePlayerHpBar, playerHp);
     } else {
-        TrafficInit([this] { ++readyCount; });
+        TrafficInit(ready);
         co_await eng::WaitUntil([this] { return readyCount > 1; });
         const auto& rc = Remote();
         if (RunRules::At(rc.rc_block, 0, 1) == 1 || RunRules::At(rc.rc_plane, 0, 1) == 1) {

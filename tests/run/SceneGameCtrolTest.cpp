@@ -3,6 +3,7 @@
 
 #include "gameplay/run/SceneGameCtrol.h"
 
+#include "core/UIManager.h"
 #include "core/EventNames.h"
 #include "core/CommonUtils.h"
 #include "data/ComConstant.h"
@@ -247,13 +248,13 @@ TEST_F(SceneGameCtrolTest, BossHitPointsCapAtFiveAndTheRunEndsOnce) {
     te.Step(3);
     EXPECT_EQ(te.events(), (std::vector<std::string>{"UpdatePlayerHpBar_Event(5)", "UpdatePlayerHpBar_Event(0)",
                                                      "UpdatePlayerHpBar_Event(-1)"}));
-    // One settlement attempt (its template is not in the test assets), and the records kept.
-    EXPECT_EQ(te.logs().Count("screen U_SettlementBoss is not in the game"), 1);
-    EXPECT_EQ(te.logs().Count("settlement screen U_SettlementBoss did not open"), 1);
+    // One settlement, with the run's end as its arguments: a loss paying nothing.
+    EXPECT_TRUE(UIManager::Instance().IsRegistered("U_SettlementBoss") || UIManager::Instance().IsLoading("U_SettlementBoss"));
+    EXPECT_EQ(te.logs().Count("U_SettlementBoss: opened without"), 0);
+    EXPECT_FALSE(te.logs().Contains("settlement screen U_SettlementBoss did not open"));
 }
 
-// Results show the player's unit; the records keep km whatever the unit, and they are kept even
-// when the settlement screen is not there to open.
+// Results show the player's unit; the records keep km whatever the unit.
 TEST_F(SceneGameCtrolTest, GameOverStoresResultsAndKeepsRecordsInKm) {
     auto constants = std::make_shared<ComConstant>();
     constants->speedUnit = SpeedUnit::Mph;
@@ -271,8 +272,9 @@ TEST_F(SceneGameCtrolTest, GameOverStoresResultsAndKeepsRecordsInKm) {
     const D_Player& player = *PlayerDataStore::Instance().DPlayer;
     EXPECT_FLOAT_EQ(player.endlessHighestDistance, 2.5f);
     EXPECT_EQ(player.endlessHighestScore, 1234);
-    EXPECT_TRUE(te.logs().Contains("screen U_Settlement is not in the game"));
-    EXPECT_TRUE(te.logs().Contains("screen U_Popup5 is not in the game")) << "a new best asks for its popup";
+    const UIManager& ui = UIManager::Instance();
+    EXPECT_TRUE(ui.IsRegistered("U_Settlement") || ui.IsLoading("U_Settlement"));
+    EXPECT_TRUE(ui.IsRegistered("U_Popup5") || ui.IsLoading("U_Popup5")) << "a new best asks for its popup";
 }
 
 TEST_F(SceneGameCtrolTest, TunnelScalesDimTheRunsAmbientLight) {

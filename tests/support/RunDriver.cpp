@@ -1,9 +1,7 @@
 #include "support/RunDriver.h"
 
-#include "core/BaseUI.h"
 #include "core/EventBus.h"
 #include "core/EventNames.h"
-#include "core/RegisterCoreUi.h"
 #include "core/Trel_GM.h"
 #include "data/CoreSoConfig.h"
 #include "data/GameTotal_SO.h"
@@ -22,12 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-// The settlement screen's stand-in: opening it is what the run controller's records wait for.
-class U_Settlement : public BaseUI {
-public:
-    static constexpr const char* UIAddress = "U_Settlement";
-};
 
 namespace test {
 
@@ -83,7 +75,6 @@ TestEngine::Options RunDriver::EngineOptions(uint64_t seed) {
 }
 
 RunDriver::RunDriver(TestEngine& e) : engine(e) {
-    RegisterScreen<U_Settlement>(engine.engine().Registry());
     RunSeam<IHudGameOver>::Bind(this);
 }
 

@@ -2,7 +2,7 @@
 // Rides a real run on the shipped assets, standing in for what is not built yet: the menus (the
 // mode and place of the run), the loading screen (the direct start and its ready event) and the
 // HUD (its crash flow: a respawn 3 s after a Career crash with time left, the revive offer or
-// the game over otherwise). A test-only settlement screen lets the run controller save its records.
+// the game over otherwise). The game's own settlement screens open at the run's end.
 //
 //   test::TestEngine engine(test::RunDriver::EngineOptions());
 //   test::RunDriver driver(engine);
@@ -43,8 +43,8 @@ public:
         std::function<void()> beforeScene;
     };
 
-    // The harness options a ride needs: tests/assets searched after assets/ (the settlement
-    // screen), a seed.
+    // The harness options a ride needs: tests/assets searched after assets/ (test templates),
+    // a seed.
     static TestEngine::Options EngineOptions(uint64_t seed = 12345);
 
     explicit RunDriver(TestEngine& engine);

@@ -110,6 +110,69 @@ Image Decal(const std::string& pattern) {
     return img;
 }
 
+// The repaint view's colour wheel: hue counter-clockwise from +x, saturation from white at the
+// centre to full at the rim, full value, transparent outside. The game reads its pixels back, so
+// a pick's colour is what the player sees under the marker.
+Image ColourWheel(int size) {
+    Image img(size, size);
+    const float c = float(size) * 0.5f, radius = c - 1.0f;
+    img.Shade([=](float px, float py) {
+        const float x = px - c, y = c - py;  // y up
+        const float d = std::hypot(x, y);
+        float hue = std::atan2(y, x) * 180.0f / 3.14159265f;
+        if (hue < 0) hue += 360;
+        const float sat = std::clamp(d / radius, 0.0f, 1.0f);
+        const float h6 = hue / 60.0f, f = h6 - std::floor(h6);
+        float r = 1, g = 0, b = 1 - f;
+        switch (int(h6) % 6) {
+            case 0: r = 1, g = f, b = 0; break;
+            case 1: r = 1 - f, g = 1, b = 0; break;
+            case 2: r = 0, g = 1, b = f; break;
+            case 3: r = 0, g = 1 - f, b = 1; break;
+            case 4: r = f, g = 0, b = 1; break;
+            default: break;
+        }
+        return Rgba{1 - sat + sat * r, 1 - sat + sat * g, 1 - sat + sat * b, Cover(d - radius)};
+    });
+    return img;
+}
+
+// The pick marker: a white ring with a dark edge, readable on any hue.
+Image WheelMarker(int size) {
+    Image img(size, size);
+    const float c = float(size) * 0.5f;
+    img.Paint([=](float x, float y) { return Cover(std::hypot(x - c, y - c) - (c - 2)); }, Rgba{0.11f, 0.13f, 0.19f, 1});
+    img.Paint([=](float x, float y) { return Cover(std::hypot(x - c, y - c) - (c - 6)); }, Rgba{1, 1, 1, 1});
+    img.Erase([=](float x, float y) { return Cover(std::hypot(x - c, y - c) - (c - 16)); });
+    img.Paint([=](float x, float y) { return Cover(std::fabs(std::hypot(x - c, y - c) - (c - 17)) - 1.5f); }, Rgba{0.11f, 0.13f, 0.19f, 1});
+    return img;
+}
+
+// The swatch of the picked colour: a white disc, tinted by the game.
+Image Swatch(int size) {
+    Image img(size, size);
+    const float c = float(size) * 0.5f;
+    img.Paint([=](float x, float y) { return Cover(std::hypot(x - c, y - c) - (c - 1)); }, Rgba{1, 1, 1, 1});
+    return img;
+}
+
+bool WritePicture(const std::filesystem::path& outRoot, const std::string& address, const Image& img) {
+    const std::filesystem::path png = outRoot / (address + ".png");
+    std::error_code ec;
+    std::filesystem::create_directories(png.parent_path(), ec);
+    if (!img.WritePng(png)) {
+        fmt::print(stderr, "uikit: cannot write {}\n", png.string());
+        return false;
+    }
+    nlohmann::ordered_json meta;
+    meta["width"] = img.Width();
+    meta["height"] = img.Height();
+    meta["border"] = {0, 0, 0, 0};
+    meta["pivot"] = {0.5, 0.5};
+    std::ofstream(outRoot / (address + ".json")) << meta.dump(2) << "\n";
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -213,7 +276,10 @@ bool DrawGarage(const std::filesystem::path& motosFile, const std::filesystem::p
             return false;
         }
     }
-    fmt::print("uikit: {} motorbike pictures, {} decals\n", bikes.size(), decalImages.size());
+    if (!WritePicture(outRoot, "ui/color_wheel", ColourWheel(512)) || !WritePicture(outRoot, "ui/wheel_marker", WheelMarker(64)) ||
+        !WritePicture(outRoot, "ui/color_swatch", Swatch(128)))
+        return false;
+    fmt::print("uikit: {} motorbike pictures, {} decals, the colour wheel\n", bikes.size(), decalImages.size());
     return true;
 }
 

@@ -29,6 +29,14 @@ void Image::Paint(const std::function<float(float, float)>& coverage, Rgba colou
         }
 }
 
+void Image::Shade(const std::function<Rgba(float, float)>& colourAt) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Rgba c = colourAt(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            if (c.a > 0) Over(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x), c, c.a);
+        }
+}
+
 void Image::Erase(const std::function<float(float, float)>& coverage) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {

@@ -20,6 +20,8 @@ public:
 
     // Composites colour over the picture wherever coverage(x, y) (0..1, at pixel centres) is set.
     void Paint(const std::function<float(float x, float y)>& coverage, Rgba colour);
+    // Composites a colour that varies per pixel (gradients, colour wheels); alpha is its coverage.
+    void Shade(const std::function<Rgba(float x, float y)>& colourAt);
     // Removes what lies under the coverage (cuts a gap).
     void Erase(const std::function<float(float x, float y)>& coverage);
     // Draws an alpha mask (one byte per pixel) at the given offset in the colour.

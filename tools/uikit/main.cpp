@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tools/uikit/Garage.h"
+#include "tools/uikit/Help.h"
 #include "tools/uikit/IconFont.h"
 #include "tools/uikit/Image.h"
 
@@ -385,6 +386,7 @@ int main(int argc, char** argv) {
     }
     if (!kit.ok) return 1;
     fmt::print("uikit: {} images\n", kit.written.size());
+    if (!uikit::DrawHelp(outDir)) return 1;
     if (!garageDir.empty() && !uikit::DrawGarage(motosPath, decalsPath, garageDir)) return 1;
     return 0;
 }

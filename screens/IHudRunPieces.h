@@ -1,0 +1,27 @@
+#pragma once
+// What the HUD calls on run pieces a later issue brings: the police chase's escape count and
+// radio voice, and the boss fight's start of boss and gun. The piece binds itself here (Bind, and
+// Unbind before it goes away). Unbound, each call is logged once per run piece and does nothing.
+// Main thread only; the slot owns nothing.
+
+#include <functional>
+
+class IHudRunPieces {
+public:
+    virtual ~IHudRunPieces() = default;
+    // Counts an escape from the police (coins, the escape task); then runs done when given.
+    virtual void RegisterPoliceEscape(std::function<void()> done) = 0;
+    // One line of the police radio, unless one is still playing.
+    virtual void PlayPoliceVoice() = 0;
+    // The boss and the rider's gun come to life (boss run start).
+    virtual void ActivateBossAndGun() = 0;
+
+    static IHudRunPieces* Get() { return bound; }
+    static void Bind(IHudRunPieces* impl) { bound = impl; }
+    static void Unbind(IHudRunPieces* impl) {
+        if (bound == impl) bound = nullptr;
+    }
+
+private:
+    static inline IHudRunPieces* bound = nullptr;
+};
