@@ -608,7 +608,8 @@ void GlRenderer::DrawParticles(const DrawItem& item) {
     device.BindVertexArray(particleVao);
     Upload(particleVbo, verts.data(), verts.size() * sizeof(Vertex));
     size_t quads = verts.size() / 4;
-    EnsureQuadIndices(quads);
+    // Indices for the system's most, so a fuller frame never rebuilds them mid-run.
+    EnsureQuadIndices(std::max(quads, size_t(std::max(ps.maxParticles(), 0))));
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
     ++stats.objects;
@@ -637,6 +638,9 @@ void GlRenderer::DrawFlares(const Camera& camera, const Vec3& cameraPos, int wid
     static_assert(sizeof(Vertex) == 40);
     std::vector<Vertex>& verts = flareVerts;
     verts.clear();
+    // Room for every existing flare's glow, streak and ghosts, so more of them coming on or into
+    // view never grows the list mid-run.
+    verts.reserve(RenderWorld::Get().flares.Existing() * 4 * 8);
     uint32_t mask = camera.cullingMask();
     Mat4 relView = camera.worldToCameraMatrix();
     relView[3] = Vec4(0, 0, 0, 1);
@@ -680,7 +684,7 @@ void GlRenderer::DrawFlares(const Camera& camera, const Vec3& cameraPos, int wid
     device.BindVertexArray(flareVao);
     Upload(flareVbo, verts.data(), verts.size() * sizeof(Vertex));
     size_t quads = verts.size() / 4;
-    EnsureQuadIndices(quads);
+    EnsureQuadIndices(std::max(quads, RenderWorld::Get().flares.Existing() * 8));
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
     stats.objects += int(flares.size());

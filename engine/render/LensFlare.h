@@ -34,6 +34,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    LensFlare();
     ~LensFlare() override;
 
 private:

@@ -7,7 +7,11 @@ namespace eng {
 
 void Light::OnEnable() { RenderWorld::Get().lights.Add(this); }
 void Light::OnDisable() { RenderWorld::Get().lights.Remove(this); }
-Light::~Light() { RenderWorld::Get().lights.Remove(this); }
+Light::Light() { RenderWorld::Get().lights.Created(); }
+Light::~Light() {
+    RenderWorld::Get().lights.Remove(this);
+    RenderWorld::Get().lights.Destroyed();
+}
 
 Light* Light::Sun() {
     if (Light* s = RenderSettings::sun().Get(); s && s->isActiveAndEnabled() && s->type() == LightType::Directional) return s;

@@ -31,6 +31,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    Light();
     ~Light() override;
 
 private:

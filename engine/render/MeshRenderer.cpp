@@ -9,7 +9,11 @@ namespace eng {
 
 void MeshRenderer::OnEnable() { RenderWorld::Get().meshRenderers.Add(this); }
 void MeshRenderer::OnDisable() { RenderWorld::Get().meshRenderers.Remove(this); }
-MeshRenderer::~MeshRenderer() { RenderWorld::Get().meshRenderers.Remove(this); }
+MeshRenderer::MeshRenderer() { RenderWorld::Get().meshRenderers.Created(); }
+MeshRenderer::~MeshRenderer() {
+    RenderWorld::Get().meshRenderers.Remove(this);
+    RenderWorld::Get().meshRenderers.Destroyed();
+}
 
 std::shared_ptr<Material> MeshRenderer::sharedMaterial() const { return slots.empty() ? nullptr : slots[0]; }
 

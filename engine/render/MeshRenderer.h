@@ -60,6 +60,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    MeshRenderer();
     ~MeshRenderer() override;
 
 private:

@@ -35,9 +35,17 @@ public:
     }
     const std::vector<T*>& Items() const { return items; }
     size_t Size() const { return items.size(); }
+    // Components of the kind that exist, enabled or not (for kinds that count them): the list
+    // keeps room for all, so enabling pooled ones mid-run never grows it.
+    void Created() {
+        if (++existing > items.capacity()) items.reserve(std::max(existing, items.capacity() * 2));
+    }
+    void Destroyed() { existing -= existing > 0 ? 1 : 0; }
+    size_t Existing() const { return existing; }
 
 private:
     std::vector<T*> items;
+    size_t existing = 0;
 };
 
 class RenderWorld {

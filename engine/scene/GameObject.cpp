@@ -113,7 +113,9 @@ void GameObject::Attach(std::unique_ptr<Component> component, uint8_t callMask, 
     c->callMask = callMask;
     c->typeName = typeName;
     components.push_back(std::move(component));
-    if (activeInTree) Engine::Current().Lifecycles().Activate(*c);
+    Lifecycle& life = Engine::Current().Lifecycles();
+    life.Attached(*c);
+    if (activeInTree) life.Activate(*c);
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> t, const std::string* typeName) {

@@ -38,6 +38,19 @@ void Lifecycle::Deactivate(Component& c, bool stopRoutines) {
     c.OnDisable();
 }
 
+void Lifecycle::Attached(const Component& c) {
+    for (int l = 0; l < 3; ++l) {
+        if (!(c.callMask & kListBits[l])) continue;
+        const size_t room = 2 * ++existing[l];
+        if (room > lists[l].capacity()) lists[l].reserve(std::max(room, 2 * lists[l].capacity()));
+    }
+}
+
+void Lifecycle::Detached(const Component& c) {
+    for (int l = 0; l < 3; ++l)
+        if ((c.callMask & kListBits[l]) && existing[l] > 0) --existing[l];
+}
+
 void Lifecycle::Enlist(Component& c) {
     for (int l = 0; l < 3; ++l) {
         if (!(c.callMask & kListBits[l]) || c.listIndex[l] >= 0) continue;
@@ -173,7 +186,10 @@ void Lifecycle::DestroyNow(GameObject& root) {
     for (auto& r : refs) {
         GameObject* g = r.Get();
         if (!g) continue;
-        for (auto& c : g->components) ForgetPendingStart(*c);
+        for (auto& c : g->components) {
+            ForgetPendingStart(*c);
+            Detached(*c);
+        }
     }
 
     GameObject* top = root.transform().parent() ? nullptr : &root;
@@ -199,6 +215,7 @@ void Lifecycle::DestroyComponentNow(Component& c) {
     c.destroying = true;
     if (c.awoken) c.OnDestroy();
     ForgetPendingStart(c);
+    Detached(c);
     GameObject& g = *c.owner;
     auto it = std::find_if(g.components.begin(), g.components.end(), [&](auto& p) { return p.get() == &c; });
     if (it != g.components.end()) g.components.erase(it);

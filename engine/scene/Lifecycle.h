@@ -25,6 +25,12 @@ public:
     void RunUpdate();
     void RunLateUpdate();
 
+    // A component joins or leaves an object: the per-frame lists keep room for every component
+    // that exists (twice over, for the holes of one frame), so enabling pooled ones mid-run
+    // never grows them.
+    void Attached(const Component& c);
+    void Detached(const Component& c);
+
     void MarkForDestroy(Object* object);
     void FlushDestroyed();
     // Destroys a whole object tree now (scene unload, teardown).
@@ -43,6 +49,7 @@ private:
 
     std::vector<Component*> lists[3];  // Update, FixedUpdate, LateUpdate
     int holes[3] = {0, 0, 0};
+    size_t existing[3] = {0, 0, 0};  // components with each list's callback
     int iterating[3] = {0, 0, 0};
     std::vector<Component*> pendingStart;
     // Slot and generation, so an object freed meanwhile (its parent destroyed at once) is skipped.
