@@ -39,9 +39,12 @@ eng::GameObject* ObjectsPool::Create() {
 
 eng::GameObject* ObjectsPool::Get() {
     // Instances destroyed from outside while queued are skipped.
-    while (!freeQueue.empty()) {
-        eng::GameObject* object = freeQueue.front().Get();
-        freeQueue.pop_front();
+    while (freeHead < freeQueue.size()) {
+        eng::GameObject* object = freeQueue[freeHead++].Get();
+        if (freeHead == freeQueue.size()) {
+            freeQueue.clear();
+            freeHead = 0;
+        }
         if (object && !object->IsDestroying()) {
             object->SetActive(true);
             return object;
@@ -55,8 +58,14 @@ eng::GameObject* ObjectsPool::Get() {
 void ObjectsPool::Release(eng::GameObject* object) {
     if (!object) return;
     object->SetActive(false);
-    bool queued = std::any_of(freeQueue.begin(), freeQueue.end(), [object](const eng::Ref<eng::GameObject>& r) { return r == object; });
-    if (!queued) freeQueue.emplace_back(object);
+    const auto waiting = freeQueue.begin() + std::ptrdiff_t(freeHead);
+    if (std::any_of(waiting, freeQueue.end(), [object](const eng::Ref<eng::GameObject>& r) { return r == object; })) return;
+    // The taken front is dropped before the vector would grow, so it stays within its high-water mark.
+    if (freeHead > 0 && freeQueue.size() == freeQueue.capacity()) {
+        freeQueue.erase(freeQueue.begin(), waiting);
+        freeHead = 0;
+    }
+    freeQueue.emplace_back(object);
 }
 
 void ObjectsPool::ReturnAll() {

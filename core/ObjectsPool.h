@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
-#include <deque>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -29,7 +29,7 @@ public:
     // Releases every active pooled instance under the pool.
     void ReturnAll();
 
-    size_t FreeCount() const { return freeQueue.size(); }
+    size_t FreeCount() const { return freeQueue.size() - freeHead; }
 
     void OnDestroy() override;
 
@@ -37,6 +37,9 @@ private:
     eng::GameObject* Create();
     bool EnsureTemplate();
 
-    std::deque<eng::Ref<eng::GameObject>> freeQueue;
+    // The free instances, oldest first from freeHead: a vector used as a queue, so taking and
+    // returning instances in a steady game allocates nothing (a deque frees and takes blocks).
+    std::vector<eng::Ref<eng::GameObject>> freeQueue;
+    size_t freeHead = 0;
     bool loadedByAddress = false;
 };
