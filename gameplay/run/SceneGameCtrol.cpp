@@ -157,9 +157,6 @@ void SceneGameCtrol::FixedUpdate() {
 eng::Routine SceneGameCtrol::RunStartRoutine() {
     const GameMode mode = GameStateData::gameMode;
     eng::Log::Info(kTag, "game mode {}", ToString(mode));
-    // The rest of the scene (road, traffic, cameras) is built first: in a replay the templates
-    // are cached and the loads below can answer at once, inside this scene's creation.
-    co_await eng::NextFrame();
     score = 0;
     distanceInMeters = 0;
     maxSpeedAchieved = 0;
@@ -176,6 +173,9 @@ eng::Routine SceneGameCtrol::RunStartRoutine() {
     loading = true;
 
     SetupWeather();
+    // The rest of the scene (road, traffic, cameras) is built first: in a replay the templates
+    // are cached and the loads below can answer at once, inside this scene's creation.
+    co_await eng::NextFrame();
     co_await SpawnPlayer();
     if (!HasBike()) co_return;  // logged by SpawnPlayer: no rider, no run
 
