@@ -21,9 +21,6 @@ class WorldBend;
 template <class T>
 class RenderList {
 public:
-    // A scene's usual count fits from the start, so lights and flares switched on in a steady
-    // ride never grow the list.
-    RenderList() { items.reserve(64); }
     void Add(T* c) {
         if (std::find(items.begin(), items.end(), c) == items.end()) items.push_back(c);
     }

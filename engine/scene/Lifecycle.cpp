@@ -70,17 +70,9 @@ void Lifecycle::Delist(Component& c) {
 }
 
 // Removes the holes left by disabled components, keeping the order of the rest.
-namespace {
-// A scene's usual count of updating components fits from the first frame.
-constexpr size_t kMinListRoom = 256;
-}  // namespace
-
 void Lifecycle::Compact(int l) {
-    auto& v = lists[l];
-    // Room for a frame's churn (pooled objects off and on within one pass leave holes until the
-    // next), so a steady game never grows the list mid-frame.
-    if (v.capacity() < 2 * v.size() || v.capacity() < kMinListRoom) v.reserve(std::max(2 * v.size(), kMinListRoom));
     if (!holes[l]) return;
+    auto& v = lists[l];
     size_t out = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         if (!v[i]) continue;
