@@ -25,6 +25,13 @@
 
 namespace {
 
+// The marker sits where the pointer is, up to the float error of the canvas scale.
+void ExpectNear(eng::Vec2 actual, eng::Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+
 class OrbitTest : public ::testing::Test {
 protected:
     OrbitTest() {
@@ -206,7 +213,7 @@ TEST_F(WheelTest, APickRaisesTheColourUnderThePointerOnceAndMovesTheMarker) {
     EXPECT_EQ(last, eng::Color(1, 0, 0, 1));
     EXPECT_NEAR(lastU, 0.75f, 1e-4);
     EXPECT_NEAR(lastV, 0.55f, 1e-4);
-    EXPECT_EQ(picker->point->anchoredPosition(), eng::Vec2(50, 10));
+    ExpectNear(picker->point->anchoredPosition(), eng::Vec2(50, 10));
     EXPECT_EQ(picker->showRawImage->color(), eng::Color(1, 0, 0, 1));
     picker->OnPointer(At({60, -20}));
     EXPECT_EQ(raised, 1) << "the same colour again raises nothing";
@@ -221,14 +228,14 @@ TEST_F(WheelTest, APickOnTheOuterRingKeepsTheLastPointAndColour) {
     ASSERT_EQ(raised, 1);
     picker->OnPointer(At({95, 0}));  // red, but inside the 10-unit ring
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(picker->point->anchoredPosition(), eng::Vec2(-40, 0));
+    ExpectNear(picker->point->anchoredPosition(), eng::Vec2(-40, 0));
     EXPECT_EQ(last, eng::Color(0, 0, 1, 1));
 }
 
 TEST_F(WheelTest, SetPointPlacesTheMarkerAndClampsAStoredPickOntoTheWheel) {
     ASSERT_NE(picker, nullptr);
     picker->SetPoint(0.75f, 0.5f);
-    EXPECT_EQ(picker->point->anchoredPosition(), eng::Vec2(50, 0));
+    ExpectNear(picker->point->anchoredPosition(), eng::Vec2(50, 0));
     EXPECT_EQ(picker->showRawImage->color(), eng::Color(1, 0, 0, 1));
     EXPECT_EQ(raised, 0) << "placing is no pick";
     // An old save's pixel point (180, 180) lies far outside.
