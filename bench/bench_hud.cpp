@@ -11,6 +11,7 @@
 #include "core/LanguageManager.h"
 #include "core/SingletonRegistry.h"
 #include "core/UIManager.h"
+#include "data/D_NoviceGuide.h"
 #include "data/PlayerDataStore.h"
 #include "engine/app/EngineModules.h"
 #include "engine/app/Screen.h"
@@ -73,6 +74,13 @@ public:
         game::RegisterGame(*engine);
         engine->Scenes().CreateScene("Game");
         PlayerDataStore::Instance().LoadAll();
+        // A rider past the control choice, the mode guides and the novice guide: the run's own
+        // HUD with nothing over it (a popup over it would stop time and the floating texts).
+        PlayerDataStore& store = PlayerDataStore::Instance();
+        store.DPlayer->timeTrialGuidePopup = store.DPlayer->bossGuidePopup = true;
+        store.DCommon->firstControlSet = true;
+        D_NoviceGuide& guide = *store.DNoviceGuide;
+        guide.step1 = guide.step3 = guide.step4 = guide.step5 = guide.step6 = guide.step9 = guide.step10 = true;
         LanguageManager::Instance().Init("US");
         GameStateData::gameMode = GameMode::Career;
         GameStateData::gameState = GameState::Running;

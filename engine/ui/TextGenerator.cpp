@@ -1,5 +1,7 @@
 #include "engine/ui/TextGenerator.h"
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/GlyphAtlas.h"
@@ -47,8 +49,28 @@ float TextGenerator::CharSize(const RichChar& c, float base) const {
     return c.sizeIsFactor ? base * c.size : c.size;
 }
 
+// Every buffer grows together, to twice what is asked and at least a HUD number's worth, so a
+// text whose length changes (a score, a timer) stops allocating after its first few layouts.
+void TextGenerator::MakeRoom(size_t chars) {
+    if (chars <= roomFor) return;
+    roomFor = std::max<size_t>(32, 2 * chars);
+    const size_t n = roomFor;
+    shapedFrom.reserve(n);
+    glyphs.reserve(n);
+    firstGlyph.reserve(n + 1);
+    glyphFace.reserve(n);
+    emAdvance.reserve(n);
+    runCodepoints.reserve(n);
+    advances.reserve(n);
+    sizes.reserve(n);
+    lines.reserve(std::max<size_t>(4, n / 8));
+    quads.reserve(4 * n);
+    carets.reserve(n + 1);
+}
+
 void TextGenerator::Shape(const std::vector<RichChar>& chars, bool bold, FontLibrary& fonts) {
     const size_t n = chars.size();
+    MakeRoom(n);
     auto keyOf = [bold](const RichChar& c) { return ShapeKey{c.codepoint, c.size, bold || c.bold, c.sizeIsFactor, c.sprite}; };
     bool same = shapedWith == &fonts && shapedFrom.size() == n;
     for (size_t i = 0; same && i < n; ++i) same = shapedFrom[i] == keyOf(chars[i]);

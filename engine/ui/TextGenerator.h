@@ -78,6 +78,7 @@ private:
     float CharSize(const RichChar& c, float base) const;
     // Splits chars into runs by face and style and shapes each; kept until the chars change.
     void Shape(const std::vector<RichChar>& chars, bool bold, FontLibrary& fonts);
+    void MakeRoom(size_t chars);
 
     // What the shaped glyphs were made from, to tell when to shape again.
     struct ShapeKey {
@@ -98,6 +99,7 @@ private:
     std::vector<Line> lines;
     std::vector<UiVertex> quads;
     std::vector<Vec2> carets;
+    size_t roomFor = 0;  // chars every per-char buffer has room for
     float drawnWidth = 0, drawnHeight = 0, usedSize = 0;
     int drawnLines = 0;
     bool spritesDrawn = false;
