@@ -2,7 +2,8 @@
 // What the HUD and the menus ask of the novice guide beyond the run's seam: show a step on a
 // target, count and complete steps, and the guide's run-time counters. The guide binds itself here
 // (Bind, and Unbind before it goes away). Unbound, no step is shown, the calls do nothing and the
-// counters read 0/false, so every screen works without a guide. Main thread only; owns nothing.
+// counters read 0/false, so every screen works without a guide (the store takes its normal route).
+// Main thread only; owns nothing.
 
 #include "data/GuideStep.h"
 
@@ -20,8 +21,11 @@ public:
     // The guide's run-time flags for steps 4 and 6 (shown this session).
     virtual bool RuntimeStep4() const = 0;
     virtual bool RuntimeStep6() const = 0;
-    // The store's upgrade step: one more upgrade counted, and a step marked done.
-    virtual void CountStep2() = 0;
+    // The garage steps' counter (Step2_1 to Step2_3 counted this session): the store follows the
+    // guide's route while it reads 1 (show the upgrade step), 2 (after an upgrade) or 3 (start).
+    virtual int Step2Count() const = 0;
+    // One garage step counted: it becomes the current step and the counter goes up by one.
+    virtual void CountStep2(GuideStepId step) = 0;
     virtual void CompleteStep(GuideStepId step) = 0;
 
     static IGuideSteps* Get() { return bound; }

@@ -394,7 +394,7 @@ void U_GameSelect::FillRunSelection() {
 void U_GameSelect::OnUpgrade() {
     if (!CheckNetwork()) return;
     if (IGuideSteps* steps = IGuideSteps::Get()) {
-        steps->CountStep2();
+        steps->CountStep2(GuideStepId::Step2_1);
         steps->CompleteStep(GuideStepId::Step2_1);
     }
     if (U_TopBar* bar = UIManager::Instance().Get<U_TopBar>()) {

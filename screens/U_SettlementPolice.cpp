@@ -141,7 +141,8 @@ void U_SettlementPolice::ContinueTimeTrial() {
     const bool night = player && player->timeTrailEscapeTimes >= 2;
     GameStateData::timeOfDay = TimeOfDay(rng.RangeExclusive(0, night ? 3 : 2));
     GameStateData::location = Location(rng.RangeExclusive(0, int(Location::Undersea) + 1));
-    SettlementExit::Leave(*this, 5, {}, false);
+    // A replay: the first-run code would set the mode by test group and lose the time trial.
+    SettlementExit::Leave(*this, 3, {}, false);
     LevelEventReporter::Report("timetrial_next");
 }
 

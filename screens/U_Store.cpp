@@ -7,6 +7,7 @@
 #include "core/UIManager.h"
 #include "data/CareerLevelFactory.h"
 #include "data/ComConstant.h"
+#include "data/D_NoviceGuide.h"
 #include "data/M_Excel.h"
 #include "data/MotorTable.h"
 #include "data/PlayerDataStore.h"
@@ -32,6 +33,7 @@
 #include "platform/DicItems.h"
 #include "platform/M_Sdk.h"
 #include "core/Trel_GM.h"
+#include "screens/IGuideSteps.h"
 #include "screens/U_GameSelect.h"
 #include "screens/U_Loading.h"
 #include "screens/U_Main.h"
@@ -89,6 +91,13 @@ void SetAvailable(eng::GameObject* button, bool on) {
     if (!button) return;
     if (eng::Button* b = button->GetComponent<eng::Button>()) b->SetInteractable(on);
     if (eng::Transform* cover = button->transform().Find("hei")) cover->gameObject().SetActive(!on);
+}
+
+// The guide while its garage steps are still to do (their GUIDE flag not yet saved), else null.
+IGuideSteps* GarageGuide() {
+    const D_NoviceGuide* saved = PlayerDataStore::Instance().DNoviceGuide.get();
+    if (saved && saved->step2) return nullptr;
+    return IGuideSteps::Get();
 }
 
 std::string HexOf(const eng::Color& c) {
@@ -257,7 +266,12 @@ void U_Store::BuildTiles(const eng::Template& tile) {
 
 void U_Store::OnItemsLoaded() {
     itemsReady = true;
-    // The novice guide's garage steps wait for the guide to come in; until then nothing shows.
+    // Coming from mode selection's upgrade step, the guide points at the upgrade button next.
+    if (IGuideSteps* guide = GarageGuide(); guide && guide->Step2Count() == 1) {
+        guide->CountStep2(GuideStepId::Step2_2);
+        eng::GameObject* up = upBtn.Get();
+        guide->ShowStep(GuideStepId::Step2_2, up ? &up->transform() : nullptr);
+    }
     const auto& store = PlayerDataStore::Instance();
     SelectBike(store.DPlayer ? store.DPlayer->currentMoto : 0);
 }
@@ -406,18 +420,24 @@ void U_Store::Upgrade() {
     eng::Log::Info(kTag, "{},{}", Coins(), upgradePrice);
     if (Coins() < upgradePrice) {
         UIManager::Instance().Open("U_Popup2", int(UILayer::Mid), {2}, {});
-        return;
+    } else {
+        auto& store = PlayerDataStore::Instance();
+        store.DPlayer->CutCoin(upgradePrice);
+        owned = OwnedRecord(selectedMotoId);
+        if (!owned) return;
+        owned->upLevel += 1;
+        store.Save(SaveSectionNames::PLAYER);
+        upgradePrice = UpgradePriceAt(upgradeBasePrice, owned->upLevel);
+        RefreshUpgradeView();
+        AudioManager::Instance().PlayEffect("level up");
+        TrackGarage("action", "levelup_moto_" + std::to_string(selectedMotoId + 1));
     }
-    auto& store = PlayerDataStore::Instance();
-    store.DPlayer->CutCoin(upgradePrice);
-    owned = OwnedRecord(selectedMotoId);
-    if (!owned) return;
-    owned->upLevel += 1;
-    store.Save(SaveSectionNames::PLAYER);
-    upgradePrice = UpgradePriceAt(upgradeBasePrice, owned->upLevel);
-    RefreshUpgradeView();
-    AudioManager::Instance().PlayEffect("level up");
-    TrackGarage("action", "levelup_moto_" + std::to_string(selectedMotoId + 1));
+    // Paid or not, the guide moves on to the start button.
+    if (IGuideSteps* guide = GarageGuide(); guide && guide->Step2Count() == 2) {
+        guide->CountStep2(GuideStepId::Step2_3);
+        eng::Transform* start = startBtn.Get();
+        guide->ShowStep(GuideStepId::Step2_3, start);
+    }
 }
 
 void U_Store::Purchase() {
@@ -493,9 +513,27 @@ void U_Store::ShowTopBarView(TopBarView view) {
 
 void U_Store::StartCareer() {
     // Offline, mode selection opens under the network error screen.
-    Trel_GM::Instance().CheckNetwork();
-    // The guide's garage steps (its third step starts the first career run from here) wait for
-    // the guide to offer its step counter; until then the store goes to mode selection.
+    const bool online = Trel_GM::Instance().CheckNetwork();
+    IGuideSteps* guide = IGuideSteps::Get();
+    if (guide && guide->Step2Count() == 3) {
+        // The guide's last garage step starts the first career run straight from here.
+        guide->CountStep2(GuideStepId::Step2_3);
+        guide->CompleteStep(GuideStepId::Step2_3);
+        if (!online) return;
+        GameStateData::gameMode = GameMode::Career;
+        GameStateData::ingameState = "way_normal";
+        eng::Ref<U_Store> self(this);
+        UIManager::Instance().Open<U_Loading>(
+            [self](U_Loading*) {
+                if (SceneMainCtrol* showcase = SceneMainCtrol::TryGetInstance()) showcase->ReleaseBike();
+                UIManager::Instance().Close<U_TopBar>(true);
+                UIManager::Instance().Close<U_Main>(true);
+                Trel_GM::Instance().StartGame(1);
+                if (U_Store* store = self.Get()) store->Close(true);
+            },
+            int(UILayer::Bot));
+        return;
+    }
     ShowTopBarView(TopBarView::GameModePanel);
     eng::Ref<U_Store> self(this);
     UIManager::Instance().Open<U_GameSelect>(

@@ -1,5 +1,6 @@
 #include "engine/render/GlRenderer.h"
 
+#include "engine/app/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GpuResources.h"
@@ -99,6 +100,7 @@ GlRenderer::GlRenderer() = default;
 GlRenderer::~GlRenderer() {
     if (!ready || GpuResources::Generation() == 0) return;
     post.Release();
+    FreeScaledTarget();
     const GLuint buffers[] = {frameUbo, instanceVbo, quadIbo, particleVbo, flareVbo};
     glDeleteBuffers(5, buffers);
     const GLuint arrays[] = {particleVao, flareVao, emptyVao};
@@ -188,8 +190,30 @@ void GlRenderer::RenderFrame(int width, int height) {
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (Camera* cam : cameras) RenderCamera(*cam, lastWidth, lastHeight);
+    // Below full scale the cameras draw into a smaller target that is stretched onto the frame;
+    // bloom, overlays and the UI after it stay at the frame's size.
+    int viewWidth = lastWidth, viewHeight = lastHeight;
+    ScaledViewSize(lastWidth, lastHeight, viewWidth, viewHeight);
+    const bool toScaled = !cameras.empty() && (viewWidth != lastWidth || viewHeight != lastHeight) &&
+                          EnsureScaledTarget(viewWidth, viewHeight);
+    if (toScaled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, scaled.fbo);
+    } else {
+        viewWidth = lastWidth;
+        viewHeight = lastHeight;
+    }
+    for (Camera* cam : cameras) RenderCamera(*cam, viewWidth, viewHeight);
     stats.cameras = int(cameras.size());
+    stats.viewWidth = viewWidth;
+    stats.viewHeight = viewHeight;
+    if (toScaled) {
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, viewWidth, viewHeight, 0, 0, lastWidth, lastHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ++stats.drawCalls;
+    }
 
     if (volume) stats.drawCalls += post.Apply(*volume, device, emptyVao, lastWidth, lastHeight);
     DrawOverlays(lastWidth, lastHeight);
@@ -720,6 +744,48 @@ void GlRenderer::DrawOverlays(int width, int height) {
         ++stats.drawCalls;
         ++stats.objects;
     }
+}
+
+bool GlRenderer::EnsureScaledTarget(int width, int height) {
+    // A lost context took the old target with it.
+    if (scaled.generation != GpuResources::Generation()) scaled = {};
+    if (scaled.fbo && scaled.width == width && scaled.height == height) return true;
+    FreeScaledTarget();
+    scaled.generation = GpuResources::Generation();
+    scaled.width = width;
+    scaled.height = height;
+    glGenTextures(1, &scaled.color);
+    glBindTexture(GL_TEXTURE_2D, scaled.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenRenderbuffers(1, &scaled.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, scaled.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glGenFramebuffers(1, &scaled.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, scaled.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scaled.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, scaled.depth);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    device.InvalidateState();
+    if (!ok) {
+        Log::Error("render", "a {}x{} target for the render scale cannot be made; drawing at full size", width, height);
+        FreeScaledTarget();
+    }
+    return ok;
+}
+
+void GlRenderer::FreeScaledTarget() {
+    if (scaled.generation != 0 && scaled.generation == GpuResources::Generation()) {
+        if (scaled.fbo) glDeleteFramebuffers(1, &scaled.fbo);
+        if (scaled.color) glDeleteTextures(1, &scaled.color);
+        if (scaled.depth) glDeleteRenderbuffers(1, &scaled.depth);
+    }
+    scaled = {};
 }
 
 bool GlRenderer::ReadPixels(FramePixels& out) {

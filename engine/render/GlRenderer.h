@@ -104,6 +104,10 @@ private:
     void DrawSky(const Camera& camera);
     void DrawFlares(const Camera& camera, const Vec3& cameraPos, int width, int height);
     void DrawOverlays(int width, int height);
+    // The cameras draw here when the render scale is below 1; false (drawing at full size) when
+    // the target cannot be made.
+    bool EnsureScaledTarget(int width, int height);
+    void FreeScaledTarget();
 
     GlDevice device;
     GlPostProcess post;
@@ -116,6 +120,11 @@ private:
     uint32_t flareVao = 0, flareVbo = 0;
     uint32_t emptyVao = 0;
     int lastWidth = 0, lastHeight = 0;
+    struct ScaledTarget {
+        uint32_t fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+        uint32_t generation = 0;
+    } scaled;
 
     std::shared_ptr<Mesh> skyDome;
     Vec4 balance{1, 1, 1, 1};

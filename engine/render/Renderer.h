@@ -18,7 +18,12 @@ struct RenderStats {
     int cameras = 0;
     double cpuMs = 0;      // wall time of the render call, driver work and waits included
     double prepareMs = 0;  // of which our own culling, sorting and batching (no GL calls)
+    int viewWidth = 0;     // the size the cameras drew at (the frame's size x Screen::renderScale)
+    int viewHeight = 0;
 };
+
+// The cameras' drawing size for a frame of width x height at the screen's render scale.
+void ScaledViewSize(int width, int height, int& viewWidth, int& viewHeight);
 
 // Pixels read back from the frame: rows bottom to top, RGBA8.
 struct FramePixels {

@@ -189,7 +189,21 @@ TEST_P(GarageShotsTest, TheBikeIsFramedInEveryViewAndTheStoreFitsInEveryLanguage
         f.te->Step();
         ExpectTextsFit(store->transform(), w, h, "store " + std::string(code));
     }
+    // The pictures show the top bar's state; these say so without looking.
+    auto expectTopBar = [&](const char* what) {
+        SCOPED_TRACE(what);
+        U_TopBar* bar = UIManager::Instance().Get<U_TopBar>();
+        ASSERT_NE(bar, nullptr);
+        eng::Transform* coin = bar->transform().Find("top/coin/txt1_1");
+        eng::Text* coinText = coin ? coin->gameObject().GetComponent<eng::Text>() : nullptr;
+        ASSERT_NE(coinText, nullptr);
+        EXPECT_EQ(std::string(coinText->text()), "123,456");
+        ASSERT_TRUE(bar->backMainBtn.Get() && bar->motoLvBar.Get());
+        EXPECT_NEAR(bar->backMainBtn->anchoredPosition().x, 0, 0.5f) << "the back button shows";
+        EXPECT_LT(bar->motoLvBar->anchoredPosition().x, -bar->motoLvBar->rect().width) << "the level bar is away";
+    };
     shoot("garage_store");
+    expectTopBar("store");
     expectFree("store", Panel("root/dataView").x0, Panel("root/motoScroll").y1);
 
     ASSERT_TRUE(f.Tap("root/dataViewBtnBars/gaizhuangBtn"));
@@ -205,6 +219,7 @@ TEST_P(GarageShotsTest, TheBikeIsFramedInEveryViewAndTheStoreFitsInEveryLanguage
     LanguageManager::Instance().Init("US");
     EventBus::Instance().Broadcast(Events::RestMultilingual);
     shoot("garage_repaint");
+    expectTopBar("repaint");
     expectFree("repaint", Panel("root/paletteColorPicker").x0, 0);
     test::OutsideLeakChecks([&] { render.reset(); });
 }

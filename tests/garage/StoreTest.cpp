@@ -7,6 +7,7 @@
 #include "engine/render/TextureSampling.h"
 #include "engine/scene/SceneManager.h"
 #include "core/CommonUtils.h"
+#include "core/Trel_GM.h"
 #include "engine/text/TextFormat.h"
 #include "data/ComConstant.h"
 #include "engine/ui/Button.h"
@@ -19,9 +20,12 @@
 #include "gameplay/look/MotoColor.h"
 #include "gameplay/run/GameStateData.h"
 #include "gameplay/showcase/PaletteColor.h"
+#include "screens/IGuideSteps.h"
 #include "screens/U_StoreItem.h"
+#include "screens/U_TopBar.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -362,6 +366,106 @@ TEST_F(StoreTest, StartWithCareerLockedRidesTheGroupsChallengeNeverAtNight) {
         EXPECT_EQ(GameStateData::gameMode, GameMode::TimeTrial);
         EXPECT_NE(GameStateData::timeOfDay, TimeOfDay::Night);
         EXPECT_TRUE(UIManager::Instance().IsLoading("U_Loading") || UIManager::Instance().IsRegistered("U_Loading"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A guide standing in for the real one: counts the garage steps and records what it was asked.
+class FakeGuide : public IGuideSteps {
+public:
+    struct Shown {
+        GuideStepId step;
+        eng::Transform* target;
+    };
+    int step2 = 0;
+    std::vector<Shown> shown;
+    std::vector<GuideStepId> completed;
+
+    void ShowStep(GuideStepId step, eng::Transform* target) override { shown.push_back({step, target}); }
+    int StepOneCount() const override { return 0; }
+    bool RuntimeStep4() const override { return false; }
+    bool RuntimeStep6() const override { return false; }
+    int Step2Count() const override { return step2; }
+    void CountStep2(GuideStepId) override { ++step2; }
+    void CompleteStep(GuideStepId step) override { completed.push_back(step); }
+};
+
+class StoreGuideTest : public StoreTest {
+protected:
+    StoreGuideTest() { IGuideSteps::Bind(&guide); }
+    ~StoreGuideTest() override { IGuideSteps::Unbind(&guide); }
+    eng::Transform* StoreChild(const std::string& child) {
+        eng::GameObject* g = eng::GameObject::Find(StorePath(child));
+        return g ? &g->transform() : nullptr;
+    }
+    FakeGuide guide;
+};
+
+TEST_F(StoreGuideTest, FromModeSelectionTheGuidePointsAtUpgradeThenStartAndRidesTheFirstCareerRun) {
+    ASSERT_TRUE(Boot([](D_Player& p) {
+        p.coin = 5;  // the upgrade cannot be paid: the guide goes on all the same
+        p.currentMoto = 0;
+    }));
+    Trel_GM& gm = Trel_GM::Instance();
+    te->scenes().DontDestroyOnLoad(&gm.gameObject());
+    PlayerDataStore::Instance().DNoviceGuide->step2 = false;
+    guide.step2 = 1;  // mode selection counted its upgrade step
+    ASSERT_NE(OpenStore(), nullptr);
+    ASSERT_EQ(guide.shown.size(), 1u);
+    EXPECT_EQ(guide.shown[0].step, GuideStepId::Step2_2);
+    EXPECT_EQ(guide.shown[0].target, StoreChild("root/dataViewBtnBars/upBtn"));
+    EXPECT_EQ(guide.step2, 2);
+
+    ASSERT_TRUE(Tap("root/dataViewBtnBars/upBtn"));
+    EXPECT_EQ(Record(Player(), 0)->upLevel, 0);
+    ASSERT_EQ(guide.shown.size(), 2u);
+    EXPECT_EQ(guide.shown[1].step, GuideStepId::Step2_3);
+    EXPECT_EQ(guide.shown[1].target, StoreChild("root/dataViewBtnBars/startBtn"));
+    EXPECT_EQ(guide.step2, 3);
+
+    // The guide's start goes straight to the career run, whatever the remote unlock says.
+    RemoteConfigManager::Instance().configs.ykver = 1;
+    GameStateData::gameMode = GameMode::TimeTrial;
+    GameStateData::ingameState.clear();
+    UIManager::Instance().Close("U_Popup2", true);
+    ASSERT_TRUE(Tap("root/dataViewBtnBars/startBtn"));
+    EXPECT_EQ(guide.completed, std::vector<GuideStepId>{GuideStepId::Step2_3});
+    EXPECT_EQ(GameStateData::gameMode, GameMode::Career);
+    EXPECT_EQ(GameStateData::ingameState, "way_normal");
+    EXPECT_TRUE(te->StepUntil([&] { return gm.SceneCode() == 1; }, 120));
+    te->Step(2);
+    EXPECT_FALSE(UIManager::Instance().IsRegistered("U_Store"));
+    EXPECT_FALSE(UIManager::Instance().IsRegistered("U_GameSelect"));
+    EXPECT_EQ(UIManager::Instance().Get<U_TopBar>(), nullptr);
+}
+
+TEST_F(StoreGuideTest, WithTheGarageStepsSavedOrNotStartedTheStoreTakesItsNormalRoute) {
+    struct Case {
+        bool saved;
+        int count;
+    };
+    for (const Case c : {Case{true, 1}, Case{true, 2}, Case{false, 0}}) {
+        SCOPED_TRACE(testing::Message() << "saved " << c.saved << " count " << c.count);
+        FreshEngine();
+        IGuideSteps::Bind(&guide);
+        guide = FakeGuide{};
+        ASSERT_TRUE(Boot([](D_Player& p) {
+            p.coin = 999999;
+            p.currentMoto = 0;
+        }));
+        PlayerDataStore::Instance().DNoviceGuide->step2 = c.saved;
+        guide.step2 = c.count;
+        ASSERT_NE(OpenStore(), nullptr);
+        ASSERT_TRUE(Tap("root/dataViewBtnBars/upBtn"));
+        EXPECT_TRUE(guide.shown.empty());
+        EXPECT_EQ(guide.step2, c.count);
+        RemoteConfigManager::Instance().configs.ykver = 1;
+        ASSERT_TRUE(Tap("root/dataViewBtnBars/startBtn"));
+        EXPECT_TRUE(guide.completed.empty());
+        EXPECT_TRUE(te->StepUntil([] { return UIManager::Instance().IsRegistered("U_GameSelect"); }, 120));
     }
 }
 

@@ -43,6 +43,7 @@ void RenderFixture::TearDown() {
     engine.reset();
     window.reset();
     eng::RenderSettings::Reset();
+    eng::Screen::SetRenderScale(1);
 }
 
 void RenderFixture::Step(int frames) {

@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "support/Executable.h"
 
+#include "engine/app/Screen.h"
 #include "engine/asset/SceneLoading.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
@@ -129,6 +130,38 @@ TEST_F(RenderFixture, RenderersSharingMeshAndMaterialDrawAsOneBatch) {
     Capture();
     EXPECT_EQ(render->renderer().Stats().drawCalls, 0);
     EXPECT_EQ(render->renderer().Stats().culled, 40);
+}
+
+TEST_F(RenderFixture, RenderScaleDrawsTheCamerasSmallerAndStretchesThemOntoTheFullFrame) {
+    Boot(true, 320, 180);
+    AddCamera();
+    auto mat = std::make_shared<eng::Material>(eng::Shader::Find("Unlit"), "Box");
+    mat->SetColor({1, 1, 1});
+    AddBox({0, 0, 0}, mat);
+    const eng::FramePixels full = Capture();
+    EXPECT_EQ(render->renderer().Stats().viewWidth, 320);
+    EXPECT_EQ(render->renderer().Stats().viewHeight, 180);
+
+    struct Case {
+        float scale;
+        int width, height;
+    };
+    for (const Case c : {Case{0.5f, 160, 90}, Case{0.25f, 80, 45}, Case{0.1f, 32, 18}}) {
+        SCOPED_TRACE(c.scale);
+        eng::Screen::SetRenderScale(c.scale);
+        const eng::FramePixels frame = Capture();
+        EXPECT_EQ(render->renderer().Stats().viewWidth, c.width);
+        EXPECT_EQ(render->renderer().Stats().viewHeight, c.height);
+        ASSERT_EQ(frame.width, 320);
+        ASSERT_EQ(frame.height, 180);
+        // The box stays where it was, only coarser at its edges.
+        EXPECT_GT(PixelAt(frame, 160, 90).r, 200);
+        EXPECT_LT(PixelAt(frame, 4, 4).r, 10);
+        EXPECT_LT(FrameDifference(full, frame), 12.0);
+    }
+    eng::Screen::SetRenderScale(1);
+    Capture();
+    EXPECT_EQ(render->renderer().Stats().viewWidth, 320);
 }
 
 TEST_F(RenderFixture, OverlayCoversTheScreenOutsideItsFadeRadius) {

@@ -177,15 +177,22 @@ TEST_F(ModeResultsTest, BossResultWithoutItsArgumentsIsALossOfNothing) {
     EXPECT_EQ(player().coin, coins);
 }
 
-TEST_F(ModeResultsTest, ContinueRunsAnotherTimeTrialWithoutNightBeforeTwoEscapes) {
-    ASSERT_NE(Open<U_SettlementPolice>({std::any(false)}), nullptr);
-    te.StepTime(0.5f);
-    ASSERT_TRUE(te.Click("TeskCanvas/TOP/U_SettlementPolice/root/continueButton"));
-    EXPECT_TRUE(te.StepUntil([] { return UIManager::Instance().Get<U_SettlementPolice>() == nullptr; }, 60));
-    EXPECT_EQ(gm->SceneCode(), 5);
-    EXPECT_EQ(GameStateData::gameMode, GameMode::TimeTrial);
-    EXPECT_NE(GameStateData::timeOfDay, TimeOfDay::Night) << "no night before two escapes";
-
+TEST_F(ModeResultsTest, ContinueRunsAnotherTimeTrialWithoutNightBeforeTwoEscapesInEveryGroup) {
+    // A replay keeps the mode; the first-run code would turn it into the group's own mode.
+    for (int group : {0, 2, 3}) {
+        SCOPED_TRACE(group);
+        RemoteConfigManager::Instance().configs.ykver = group;
+        ASSERT_NE(Open<U_SettlementPolice>({std::any(false)}), nullptr);
+        te.StepTime(0.5f);
+        ASSERT_TRUE(te.Click("TeskCanvas/TOP/U_SettlementPolice/root/continueButton"));
+        EXPECT_TRUE(te.StepUntil([] { return UIManager::Instance().Get<U_SettlementPolice>() == nullptr; }, 60));
+        EXPECT_EQ(gm->SceneCode(), 3);
+        EXPECT_EQ(GameStateData::gameMode, GameMode::TimeTrial);
+        EXPECT_NE(GameStateData::timeOfDay, TimeOfDay::Night) << "no night before two escapes";
+        UIManager::Instance().Close("U_Loading", true);
+        te.StepTime(0.5f);
+    }
+    RemoteConfigManager::Instance().configs.ykver = 0;
 }
 
 TEST_F(ModeResultsTest, BossPlayAgainReplaysAtNoon) {
