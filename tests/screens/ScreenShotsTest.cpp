@@ -11,6 +11,7 @@
 #include "screens/U_ProgressBar.h"
 #include "screens/U_Splash.h"
 #include "support/OffscreenSurface.h"
+#include "support/OnScreenChecks.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,35 +21,7 @@ namespace {
 
 class ScreenShotsTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
-// Every visible rectangle under root lies inside the screen, and every text fits its rectangle
-// above its smallest best-fit size.
-void ExpectOnScreen(eng::Transform& root, int w, int h, const std::string& what) {
-    std::vector<eng::Transform*> stack{&root};
-    while (!stack.empty()) {
-        eng::Transform* t = stack.back();
-        stack.pop_back();
-        if (!t->gameObject().activeInHierarchy()) continue;
-        for (int i = 0; i < t->childCount(); ++i) stack.push_back(t->GetChild(i));
-        auto* rect = dynamic_cast<eng::RectTransform*>(t);
-        if (!rect || t == &root) continue;
-        eng::Vec3 c[4];
-        rect->GetWorldCorners(c);
-        const std::string name = what + ": " + t->gameObject().name();
-        EXPECT_GE(c[0].x, -0.5f) << name;
-        EXPECT_GE(c[0].y, -0.5f) << name;
-        EXPECT_LE(c[2].x, w + 0.5f) << name;
-        EXPECT_LE(c[2].y, h + 0.5f) << name;
-        auto* text = t->gameObject().GetComponent<eng::Text>();
-        if (!text || text->text().empty()) continue;
-        const std::string quoted = name + " \"" + text->text() + "\"";
-        EXPECT_LE(text->renderedWidth(), rect->rect().width + 1) << quoted;
-        EXPECT_LE(text->renderedHeight(), rect->rect().height + 1) << quoted;
-        // A best-fit text that needs its smallest size may have been cut.
-        if (text->resizeTextForBestFit()) {
-            EXPECT_GT(text->fittedFontSize(), float(text->resizeTextMinSize())) << quoted;
-        }
-    }
-}
+using test::ExpectOnScreen;
 
 TEST_P(ScreenShotsTest, SplashLoadingAndNetworkErrorInEveryLanguage) {
     const auto [w, h] = GetParam();
