@@ -37,7 +37,7 @@
 #include "gameplay/run/ScorePopupInfo.h"
 #include "platform/LevelEventReporter.h"
 #include "screens/IGuideSteps.h"
-#include "screens/IHudRunPieces.h"
+#include "screens/IHudRunHooks.h"
 
 #include <algorithm>
 #include <any>
@@ -746,7 +746,7 @@ void U_Gameplay::CheckStep5() {
 }
 
 void U_Gameplay::FinishPoliceEscape() {
-    if (IHudRunPieces* pieces = IHudRunPieces::Get())
+    if (IHudRunHooks* pieces = IHudRunHooks::Get())
         pieces->RegisterPoliceEscape({});
     else
         Debugger::LogWarning(std::string(kTag) + "no police chase bound; the escape is not counted");
@@ -845,7 +845,7 @@ void U_Gameplay::RunStartUi() {
             break;
         case GameMode::Boss:
             if (!remote.IsGroup3() && run) run->ShowBossGuideOnce();
-            if (IHudRunPieces* pieces = IHudRunPieces::Get())
+            if (IHudRunHooks* pieces = IHudRunHooks::Get())
                 pieces->ActivateBossAndGun();
             else
                 Debugger::LogWarning(std::string(kTag) + "no boss fight bound; boss and gun stay as they are");
@@ -1229,7 +1229,7 @@ void U_Gameplay::ShowNextTip() {
             text = Txt((*items)[size_t(index)].tips);
             sound = (*items)[size_t(index)].sound;
             audio.PlayEffect(sound);
-            if (IHudRunPieces* pieces = IHudRunPieces::Get()) pieces->PlayPoliceVoice();
+            if (IHudRunHooks* pieces = IHudRunHooks::Get()) pieces->PlayPoliceVoice();
         } else {
             Debugger::LogWarning(std::string(kTag) + "police tip " + std::to_string(kind) + "/" + std::to_string(index) +
                                  " is not in the tip table; shown empty");

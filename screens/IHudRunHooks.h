@@ -6,9 +6,9 @@
 
 #include <functional>
 
-class IHudRunPieces {
+class IHudRunHooks {
 public:
-    virtual ~IHudRunPieces() = default;
+    virtual ~IHudRunHooks() = default;
     // Counts an escape from the police (coins, the escape task); then runs done when given.
     virtual void RegisterPoliceEscape(std::function<void()> done) = 0;
     // One line of the police radio, unless one is still playing.
@@ -16,12 +16,12 @@ public:
     // The boss and the rider's gun come to life (boss run start).
     virtual void ActivateBossAndGun() = 0;
 
-    static IHudRunPieces* Get() { return bound; }
-    static void Bind(IHudRunPieces* impl) { bound = impl; }
-    static void Unbind(IHudRunPieces* impl) {
+    static IHudRunHooks* Get() { return bound; }
+    static void Bind(IHudRunHooks* impl) { bound = impl; }
+    static void Unbind(IHudRunHooks* impl) {
         if (bound == impl) bound = nullptr;
     }
 
 private:
-    static inline IHudRunPieces* bound = nullptr;
+    static inline IHudRunHooks* bound = nullptr;
 };
