@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/run/SceneGameCtrol.h"
 #include "support/OffscreenSurface.h"
+#include "support/RenderedRun.h"
 #include "support/RunDriver.h"
 
 #include <gtest/gtest.h>
@@ -83,37 +84,16 @@ struct Place {
     friend void PrintTo(const Place& p, std::ostream* os) { *os << p.name; }
 };
 
-class FrameAllocationTest : public ::testing::TestWithParam<Place> {
+class FrameAllocationTest : public ::testing::TestWithParam<Place>, protected test::RenderedRun {
 protected:
     void SetUp() override {
         std::string error;
-        OutsideLeakChecks([&] {
-            eng::WindowConfig wc;
-            wc.offscreen = true;
-            wc.width = 640;
-            wc.height = 360;
-            window = eng::Window::Create(wc, error);
-        });
-        if (!window) GTEST_SKIP() << "no offscreen GL: " << error;
-        test::TestEngine::Options o = test::RunDriver::EngineOptions();
-        o.headless = false;
-        engine = std::make_unique<test::TestEngine>(o);
-        OutsideLeakChecks([&] { render = std::make_unique<eng::RenderSystem>(engine->engine(), window.get()); });
-        driver = std::make_unique<test::RunDriver>(*engine);
+        if (!Open(640, 360, error)) GTEST_SKIP() << "no offscreen GL: " << error;
     }
     void TearDown() override {
-        driver.reset();
-        OutsideLeakChecks([&] {
-            render.reset();
-            engine.reset();
-            window.reset();
-        });
+        Close();
     }
 
-    std::unique_ptr<eng::Window> window;
-    std::unique_ptr<test::TestEngine> engine;
-    std::unique_ptr<eng::RenderSystem> render;
-    std::unique_ptr<test::RunDriver> driver;
 };
 
 TEST_P(FrameAllocationTest, SteadyRunFrameAllocatesNothing) {

@@ -18,6 +18,7 @@
 #include "gameplay/run/SceneGameCtrol.h"
 #include "screens/U_Gameplay.h"
 #include "support/OffscreenSurface.h"
+#include "support/RenderedRun.h"
 #include "support/RunDriver.h"
 
 #include <gtest/gtest.h>
@@ -68,42 +69,21 @@ void ExpectFits(eng::Transform& root, int w, int h, const std::string& what) {
     }
 }
 
-class HudShotTest : public ::testing::TestWithParam<Shot> {
+class HudShotTest : public ::testing::TestWithParam<Shot>, protected test::RenderedRun {
 protected:
     void SetUp() override {
         const Shot& shot = GetParam();
         std::string error;
-        OutsideLeakChecks([&] {
-            eng::WindowConfig wc;
-            wc.offscreen = true;
-            wc.width = shot.width;
-            wc.height = shot.height;
-            window = eng::Window::Create(wc, error);
-        });
-        if (!window) GTEST_SKIP() << "no offscreen GL: " << error;
-        test::TestEngine::Options o = test::RunDriver::EngineOptions();
-        o.headless = false;
-        engine = std::make_unique<test::TestEngine>(o);
-        OutsideLeakChecks([&] { render = std::make_unique<eng::RenderSystem>(engine->engine(), window.get()); });
-        driver = std::make_unique<test::RunDriver>(*engine);
+        if (!Open(shot.width, shot.height, error)) GTEST_SKIP() << "no offscreen GL: " << error;
     }
     void TearDown() override {
-        driver.reset();
-        OutsideLeakChecks([&] {
-            render.reset();
-            engine.reset();
-            window.reset();
-        });
+        Close();
         GameStateData::gameMode = GameMode::Career;
     }
     void Ride(float seconds, float x) {
         OutsideLeakChecks([&] { driver->Ride(seconds, x); });
     }
 
-    std::unique_ptr<eng::Window> window;
-    std::unique_ptr<test::TestEngine> engine;
-    std::unique_ptr<eng::RenderSystem> render;
-    std::unique_ptr<test::RunDriver> driver;
 };
 
 TEST_P(HudShotTest, DrawsTheHudOverTheRun) {

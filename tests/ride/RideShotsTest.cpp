@@ -15,6 +15,7 @@
 #include "gameplay/road/M_G_Road.h"
 #include "gameplay/run/SceneGameCtrol.h"
 #include "support/OffscreenSurface.h"
+#include "support/RenderedRun.h"
 #include "support/RunDriver.h"
 
 #include <gtest/gtest.h>
@@ -62,31 +63,14 @@ struct Shot {
     friend void PrintTo(const Shot& s, std::ostream* os) { *os << s.name; }
 };
 
-class RideShotTest : public ::testing::TestWithParam<Shot> {
+class RideShotTest : public ::testing::TestWithParam<Shot>, protected test::RenderedRun {
 protected:
     void SetUp() override {
         std::string error;
-        OutsideLeakChecks([&] {
-            eng::WindowConfig wc;
-            wc.offscreen = true;
-            wc.width = kWidth;
-            wc.height = kHeight;
-            window = eng::Window::Create(wc, error);
-        });
-        if (!window) GTEST_SKIP() << "no offscreen GL: " << error;
-        test::TestEngine::Options o = test::RunDriver::EngineOptions();
-        o.headless = false;
-        engine = std::make_unique<test::TestEngine>(o);
-        OutsideLeakChecks([&] { render = std::make_unique<eng::RenderSystem>(engine->engine(), window.get()); });
-        driver = std::make_unique<test::RunDriver>(*engine);
+        if (!Open(kWidth, kHeight, error)) GTEST_SKIP() << "no offscreen GL: " << error;
     }
     void TearDown() override {
-        driver.reset();
-        OutsideLeakChecks([&] {
-            render.reset();
-            engine.reset();
-            window.reset();
-        });
+        Close();
     }
     void Step(float seconds) {
         OutsideLeakChecks([&] { engine->StepTime(seconds); });
@@ -112,10 +96,6 @@ protected:
         std::printf("ride picture: %s\n", path.c_str());
     }
 
-    std::unique_ptr<eng::Window> window;
-    std::unique_ptr<test::TestEngine> engine;
-    std::unique_ptr<eng::RenderSystem> render;
-    std::unique_ptr<test::RunDriver> driver;
 };
 
 TEST_P(RideShotTest, ShowsTheRun) {
