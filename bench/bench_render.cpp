@@ -34,9 +34,9 @@
 #include <epoxy/gl.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/CpuClock.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -103,18 +103,10 @@ Rig& TheRig() {
     return rig;
 }
 
-// CPU seconds of the whole process, the driver's raster threads included: steadier than wall
-// time on a busy machine.
-double ProcessCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
 struct CpuMeter {
-    double start = ProcessCpuSeconds();
+    double start = bench::ProcessCpuSeconds();
     double PerIterationMs(const benchmark::State& state) const {
-        return state.iterations() ? (ProcessCpuSeconds() - start) * 1000.0 / double(state.iterations()) : 0.0;
+        return state.iterations() ? (bench::ProcessCpuSeconds() - start) * 1000.0 / double(state.iterations()) : 0.0;
     }
 };
 

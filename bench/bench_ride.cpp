@@ -7,6 +7,8 @@
 // - BM_RideFrame / BM_RideEmptyFrame: a run frame at 1280x720 offscreen (City Night, Highway Noon;
 //   full traffic; City Night without post-processing) beside the empty-frame floor (clear and
 //   present) of the same run's renderer.
+// - The run frames are the same 800 in every run (a fixed count, not a time), so two builds
+//   compare like for like; allThreadsCpuMs is the process's CPU per frame, raster threads included.
 // - Both count heap allocations per steady frame (spawns, recycles, overtakes, shifts included).
 // - BM_RideSoak: 30 simulated minutes of Endless headless, live heap and object count sampled
 //   at the start and the end of the ride.
@@ -40,6 +42,7 @@
 #include "gameplay/traffic/TrafficManager.h"
 
 #include "bench/AllocationCounter.h"
+#include "bench/CpuClock.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -282,7 +285,9 @@ void BM_RideFrame(benchmark::State& state) {
     if (state.range(0) == 2) eng::QualitySettings::SetPostProcessing(false);
     const long before = bench::Allocations();
     bench_ride_steady = 1;
+    const double cpu0 = bench::ProcessCpuSeconds();
     for (auto _ : state) GlFrame(rig);
+    state.counters["allThreadsCpuMs"] = (bench::ProcessCpuSeconds() - cpu0) * 1000.0 / double(state.iterations());
     bench_ride_steady = 0;
     state.counters["allocs_per_frame"] = double(bench::Allocations() - before) / double(state.iterations());
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -295,7 +300,7 @@ void BM_RideFrame(benchmark::State& state) {
     eng::QualitySettings::SetPostProcessing(true);
     state.SetLabel(state.range(0) == 0 ? "City Night" : state.range(0) == 1 ? "Highway Noon" : "City Night, no post");
 }
-BENCHMARK(BM_RideFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_RideFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(800);
 
 // The same run's renderer with every renderer, light and particle system off: clear and present.
 void BM_RideEmptyFrame(benchmark::State& state) {

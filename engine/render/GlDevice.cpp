@@ -54,6 +54,9 @@ bool GlDevice::Init(std::string& error) {
         error = "OpenGL 3.3 is needed, the context offers " + std::to_string(version / 10) + "." + std::to_string(version % 10);
         return false;
     }
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    software = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos || name.find("SwiftShader") != name.npos;
     glGenTextures(1, &white);
     glBindTexture(GL_TEXTURE_2D, white);
     const uint8_t px[4] = {255, 255, 255, 255};
@@ -194,27 +197,29 @@ void GlDevice::BindMesh(const Mesh& mesh) {
         currentVao = g.vao;
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-        const GLsizei stride = sizeof(MeshVertex);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-        // After the per-instance inputs (4 to 9): tangent and second uv, for shaders that ask.
-        glEnableVertexAttribArray(10);
-        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, tangent)));
-        glEnableVertexAttribArray(11);
-        glVertexAttribPointer(11, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv2)));
+        const GLsizei stride = sizeof(FaceVertex);
+        auto attribute = [stride](GLuint location, GLint size, GLenum type, GLboolean normalized, size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, type, normalized, stride, reinterpret_cast<void*>(offset));
+        };
+        attribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, position));
+        attribute(1, 3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, normal));
+        attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(MeshVertex, color));
+        attribute(3, 2, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, uv));
+        // After the per-instance inputs (4 to 9): tangent and second uv, for shaders that ask,
+        // then the face's other two corners (on each triangle's last corner).
+        attribute(10, 4, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, tangent));
+        attribute(11, 2, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, uv2));
+        attribute(12, 3, GL_FLOAT, GL_FALSE, offsetof(FaceVertex, faceA));
+        attribute(13, 3, GL_FLOAT, GL_FALSE, offsetof(FaceVertex, faceB));
     } else {
         BindVertexArray(g.vao);
     }
     if (g.version != mesh.Version()) {
+        BuildFaceVertices(mesh.Vertices(), mesh.Indices(), uploadVertices, uploadIndices, uploadScratch);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.Vertices().size() * sizeof(MeshVertex)), mesh.Vertices().data(), GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.Indices().size() * sizeof(uint32_t)), mesh.Indices().data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uploadVertices.size() * sizeof(FaceVertex)), uploadVertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(uploadIndices.size() * sizeof(uint32_t)), uploadIndices.data(), GL_STATIC_DRAW);
         g.version = mesh.Version();
     }
 }

@@ -3,11 +3,13 @@
 // meshes and textures when they change, applying material values to a program, and caching the
 // fixed-function state. Needs a current GL 3.3 context.
 
+#include "engine/render/FaceVertices.h"
 #include "engine/render/Shader.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -35,6 +37,9 @@ public:
     void BindVertexArray(uint32_t vao);
     uint32_t TextureName(const Texture* texture);
     uint32_t WhiteTexture() const { return white; }
+    // A software rasteriser: every pass that reads another's output is a full stop there, so a
+    // read back costs little and some passes choose their pixels from it.
+    bool SoftwareRaster() const { return software; }
     void SetState(const RenderState& state);
 
     // Sets every uniform of the program from, in order of precedence, the overrides, the
@@ -55,6 +60,11 @@ private:
     uint32_t currentVao = 0;
     RenderState current;
     bool stateKnown = false;
+    bool software = false;
+    // Mesh uploads build their GPU copy here (kept, so a mesh that changes often allocates once).
+    std::vector<FaceVertex> uploadVertices;
+    std::vector<uint32_t> uploadIndices;
+    std::vector<uint8_t> uploadScratch;
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -26,9 +27,50 @@ void GlPostProcess::Release() {
     if (generation != 0 && generation == GpuResources::Generation()) {
         Free(quarter);
         Free(bloom);
+        if (rectVbo) glDeleteBuffers(1, &rectVbo);
+        if (rectVao) glDeleteVertexArrays(1, &rectVao);
     }
     quarter = bloom = {};
+    rectVao = rectVbo = 0;
     generation = 0;
+}
+
+void GlPostProcess::VisibleRects(const uint8_t* rgba, int bw, int bh, int width, int height, float scale, int tile,
+                                 std::vector<int>& out) {
+    out.clear();
+    if (!rgba || bw <= 0 || bh <= 0 || width <= 0 || height <= 0 || tile <= 0 || scale <= 0) return;
+    // A texel matters from this 8-bit value on; a little under half a step, so rounding in the
+    // sampler's filtering never decides.
+    const float from = 0.45f / scale;
+    // The texels whose filtering reaches pixel columns [p0, p1) of an axis of n pixels over m texels.
+    auto span = [](int p0, int p1, int n, int m, int& t0, int& t1) {
+        const float k = float(m) / float(n);
+        t0 = std::clamp(int(std::floor((float(p0) + 0.5f) * k - 0.5f)) - 1, 0, m - 1);
+        t1 = std::clamp(int(std::floor((float(p1) - 0.5f) * k - 0.5f)) + 2, 0, m - 1);
+    };
+    auto visible = [&](int x0, int y0, int x1, int y1) {
+        int tx0, tx1, ty0, ty1;
+        span(x0, x1, width, bw, tx0, tx1);
+        span(y0, y1, height, bh, ty0, ty1);
+        for (int ty = ty0; ty <= ty1; ++ty)
+            for (int tx = tx0; tx <= tx1; ++tx) {
+                const uint8_t* p = rgba + (size_t(ty) * size_t(bw) + size_t(tx)) * 4;
+                if (float(std::max({p[0], p[1], p[2]})) >= from) return true;
+            }
+        return false;
+    };
+    for (int y0 = 0; y0 < height; y0 += tile) {
+        const int y1 = std::min(y0 + tile, height);
+        int runStart = -1;
+        for (int x0 = 0; x0 <= width; x0 += tile) {
+            const bool on = x0 < width && visible(x0, y0, std::min(x0 + tile, width), y1);
+            if (on && runStart < 0) runStart = x0;
+            if (!on && runStart >= 0) {
+                out.insert(out.end(), {runStart, y0, std::min(x0, width), y1});
+                runStart = -1;
+            }
+        }
+    }
 }
 
 bool GlPostProcess::Make(Target& t, int width, int height, bool withDepth) {
@@ -71,6 +113,11 @@ int GlPostProcess::Apply(const PostProcessVolume& volume, GlDevice& device, uint
             generation = GpuResources::Generation();
             return 0;
         }
+        // Room for the most rectangles a frame of this size can have, so none grows mid-run.
+        const size_t tiles = size_t((width + 63) / 64) * size_t((height + 63) / 64);
+        rects.reserve(tiles * 4);
+        rectVertices.reserve(tiles * 12);
+        readback.resize(size_t(bw) * size_t(bh) * 4);
     }
     const Shader::Gpu* bright = device.Program(*ShaderLibrary::Find("Hidden/Bright"));
     const Shader::Gpu* comp = device.Program(*ShaderLibrary::Find("Hidden/Composite"));
@@ -93,14 +140,53 @@ int GlPostProcess::Apply(const PostProcessVolume& volume, GlDevice& device, uint
     GlDevice::SetFloat(*bright, "_Threshold", volume.bloomThreshold);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 
+    // The composite adds bloom * intensity * 0.2 * the colour balance; on a software rasteriser
+    // only the tiles where that shows are drawn (its own tile size).
+    // (The balance's largest factor, as the renderer works it out from the temperature.)
+    const float balance = 1.0f + 0.25f * std::abs(std::clamp(volume.temperature, -100.0f, 100.0f) / 100.0f);
+    bool everywhere = true;
+    if (device.SoftwareRaster()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, bloom.fbo);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, readback.data());
+        VisibleRects(readback.data(), bw, bh, width, height, volume.bloomIntensity * 0.2f * balance, 64, rects);
+        const size_t tiles = size_t((width + 63) / 64) * size_t((height + 63) / 64);
+        everywhere = rects.size() / 4 * 2 > tiles;  // a few big rectangles cost what the whole does
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
+    if (!everywhere && rects.empty()) return 3;
     RenderState add{BlendMode::Additive, CullMode::Off, false, false, RenderQueue::Overlay};
     device.SetState(add);
-    device.UseProgram(comp->program);
-    device.SetTextureUnit(*comp, "_BloomTex", bloom.color);
-    GlDevice::SetFloat(*comp, "_BloomIntensity", volume.bloomIntensity);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    const Shader::Gpu* drawn = everywhere ? comp : device.Program(*ShaderLibrary::Find("Hidden/CompositeRects"));
+    if (!drawn) return 3;
+    device.UseProgram(drawn->program);
+    device.SetTextureUnit(*drawn, "_BloomTex", bloom.color);
+    GlDevice::SetFloat(*drawn, "_BloomIntensity", volume.bloomIntensity);
+    if (everywhere) {
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        return 3;
+    }
+    rectVertices.clear();
+    const float sx = 2.0f / float(width), sy = 2.0f / float(height);
+    for (size_t i = 0; i + 3 < rects.size(); i += 4) {
+        const float x0 = float(rects[i]) * sx - 1, y0 = float(rects[i + 1]) * sy - 1;
+        const float x1 = float(rects[i + 2]) * sx - 1, y1 = float(rects[i + 3]) * sy - 1;
+        rectVertices.insert(rectVertices.end(), {x0, y0, x1, y0, x0, y1, x0, y1, x1, y0, x1, y1});
+    }
+    if (!rectVao) {
+        glGenVertexArrays(1, &rectVao);
+        glGenBuffers(1, &rectVbo);
+        glBindVertexArray(rectVao);
+        glBindBuffer(GL_ARRAY_BUFFER, rectVbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    }
+    device.BindVertexArray(rectVao);
+    glBindBuffer(GL_ARRAY_BUFFER, rectVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(rectVertices.size() * sizeof(float)), rectVertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(rectVertices.size() / 2));
+    device.BindVertexArray(fullScreenVao);
     return 3;
 }
 

@@ -56,6 +56,16 @@ vec3 FaceNormal(vec3 worldPos) {
 }
 #endif
 
+// The same normal worked out once per face: a triangle's last corner (the one flat outputs come
+// from) carries its other two corners, so the bent face and its side toward the viewer are
+// known at that corner.
+vec3 BentFaceNormal(mat4 model, vec3 cornerA, vec3 cornerB, vec3 world) {
+    vec3 a = Bend((model * vec4(cornerA, 1.0)).xyz);
+    vec3 b = Bend((model * vec4(cornerB, 1.0)).xyz);
+    vec3 n = normalize(cross(b - a, world - a));
+    return dot(n, uCameraPos.xyz - world) < 0.0 ? -n : n;
+}
+
 vec3 SunLight(vec3 n) {
     vec3 c = uAmbient.rgb;
     if (uSunDir.w > 0.5) c += uSunColor.rgb * max(dot(n, -uSunDir.xyz), 0.0);
@@ -98,17 +108,24 @@ layout(location = 3) in vec2 aUV;
 layout(location = 4) in mat4 iModel;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iEmission;
+layout(location = 12) in vec3 aFaceA;
+layout(location = 13) in vec3 aFaceB;
 )GLSL";
 
 // The instance colour and emission carry the material's _Color and _EmissionColor (or the
 // renderer's overrides of them).
-// Vertex colours are one per face (corners are shared only within a colour), so colour and
-// emission go flat: the rasteriser then sets up only the position, fog and uv per triangle.
+// Vertex colours are one per face (corners are shared only within a colour), and the normal is
+// the face's, so colour, emission and the sun's light go flat: a face lit by the sun alone costs
+// a pixel no more than an unlit one, and the rasteriser sets up only the position, fog and uv.
 const char* kLitVertex = R"GLSL(
 uniform vec4 _MainTex_ST;
-out vec3 vWorld;
 flat out vec4 vColor;
 flat out vec3 vEmission;
+flat out vec3 vSun;  // the face's colour times ambient and sun
+#ifdef SPOTS
+out vec3 vWorld;
+flat out vec3 vNormal;
+#endif
 #ifdef TEXTURE
 out vec2 vUV;
 #endif
@@ -117,12 +134,17 @@ out float vFog;
 #endif
 void main() {
     vec3 world = Bend((iModel * vec4(aPosition, 1.0)).xyz);
+    vec3 n = BentFaceNormal(iModel, aFaceA, aFaceB, world);
     vColor = aColor * iColor;
     vEmission = iEmission.rgb;
+    vSun = vColor.rgb * SunLight(n);
+#ifdef SPOTS
+    vWorld = world;
+    vNormal = n;
+#endif
 #ifdef TEXTURE
     vUV = aUV * _MainTex_ST.xy + _MainTex_ST.zw;
 #endif
-    vWorld = world;
 #ifdef FOG
     vFog = FogFactor(world);
 #endif
@@ -132,9 +154,13 @@ void main() {
 
 const char* kLitFragment = R"GLSL(
 uniform sampler2D _MainTex;
-in vec3 vWorld;
 flat in vec4 vColor;
 flat in vec3 vEmission;
+flat in vec3 vSun;
+#ifdef SPOTS
+in vec3 vWorld;
+flat in vec3 vNormal;
+#endif
 #ifdef TEXTURE
 in vec2 vUV;
 #endif
@@ -143,20 +169,21 @@ in float vFog;
 #endif
 out vec4 fragColor;
 void main() {
-    vec4 albedo = vColor;
-#ifdef TEXTURE
-    albedo *= texture(_MainTex, vUV);
-#endif
-    vec3 n = FaceNormal(vWorld);
-    vec3 light = SunLight(n);
+    vec3 c = vSun;
+    float alpha = vColor.a;
 #ifdef SPOTS
-    light += SpotLights(vWorld, n);
+    c += vColor.rgb * SpotLights(vWorld, vNormal);
 #endif
-    vec3 c = albedo.rgb * light + vEmission;
+#ifdef TEXTURE
+    vec4 t = texture(_MainTex, vUV);
+    c *= t.rgb;
+    alpha *= t.a;
+#endif
+    c += vEmission;
 #ifdef FOG
     c = ApplyFog(c, vFog);
 #endif
-    fragColor = vec4(c * uBalance.rgb, albedo.a);
+    fragColor = vec4(c * uBalance.rgb, alpha);
 }
 )GLSL";
 
@@ -206,21 +233,18 @@ void main() {
 )GLSL";
 
 const char* kFallbackVertex = R"GLSL(
-out vec3 vWorld;
 flat out vec3 vColor;
 void main() {
     vec3 world = Bend((iModel * vec4(aPosition, 1.0)).xyz);
-    vWorld = world;
-    vColor = aColor.rgb * iColor.rgb;
+    vColor = aColor.rgb * iColor.rgb * SunLight(BentFaceNormal(iModel, aFaceA, aFaceB, world));
     gl_Position = uViewProj * vec4(world, 1.0);
 }
 )GLSL";
 
 const char* kFallbackFragment = R"GLSL(
-in vec3 vWorld;
 flat in vec3 vColor;
 out vec4 fragColor;
-void main() { fragColor = vec4(vColor * SunLight(FaceNormal(vWorld)) * uBalance.rgb, 1.0); }
+void main() { fragColor = vec4(vColor * uBalance.rgb, 1.0); }
 )GLSL";
 
 // A triangle covering the screen, at the far plane.
@@ -432,6 +456,19 @@ void main() {
 )GLSL";
 
 
+// The composite over chosen rectangles of the screen (NDC positions), with the full-screen
+// triangle's uv.
+const char* kRectsVertex = R"GLSL(
+layout(location = 0) in vec2 aPosition;
+out vec2 vNdc;
+out vec2 vUV;
+void main() {
+    vNdc = aPosition;
+    vUV = aPosition * 0.5 + 0.5;
+    gl_Position = vec4(aPosition, 1.0, 1.0);
+}
+)GLSL";
+
 // Added onto the frame: the blurred bright parts.
 const char* kCompositeFragment = R"GLSL(
 uniform sampler2D _BloomTex;
@@ -492,6 +529,8 @@ std::map<std::string, std::shared_ptr<Shader>, std::less<>> MakeLibrary() {
         Props({{"_Color", {1, 1, 1, 0}}}, {{"_FadeRadius", 0.0f}, {"_FadeSoftness", 0.3f}}), screen);
     add("Hidden/Bright", kFullScreenVertex, kBrightFragment, Props({}, {{"_Threshold", 0.75f}}, {"_MainTex"}, {{"_TexelSize", {0, 0, 0, 0}}}), post);
     add("Hidden/Composite", kFullScreenVertex, kCompositeFragment,
+        Props({}, {{"_BloomIntensity", 0.0f}}, {"_BloomTex"}), post);
+    add("Hidden/CompositeRects", kRectsVertex, kCompositeFragment,
         Props({}, {{"_BloomIntensity", 0.0f}}, {"_BloomTex"}), post);
     return lib;
 }
