@@ -138,10 +138,10 @@ void Text::PrepareGeometry(float canvasScale) {
 }
 
 void Text::WarmGlyphs(std::string_view extra) {
-    std::vector<RichChar> parsed;
-    RichTextParser::Parse(extra, false, parsed);
+    std::vector<RichChar> decoded;
+    RichTextParser::Parse(extra, false, decoded);
     warmExtra.clear();
-    for (const RichChar& c : parsed) warmExtra.push_back(c.codepoint);
+    for (const RichChar& c : decoded) warmExtra.push_back(c.codepoint);
     warm = true;
     SetVerticesDirty();
 }
