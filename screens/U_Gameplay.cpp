@@ -360,6 +360,11 @@ void U_Gameplay::Open(const UIArgs& args) {
         pool->Init();
         poolReady = true;
     }
+    // The bars' numbers and the floating texts change every frame: their glyphs are drawn ahead,
+    // at every size they may fit at, so a run's frames rasterize nothing.
+    static constexpr std::string_view kNumberGlyphs = "0123456789+-.,:/%xs";
+    if (eng::GameObject* bars = c->caozuo.Get()) eng::Text::WarmGlyphsUnder(*bars, kNumberGlyphs);
+    if (ObjectsPool* pool = scoretxt_pools.Get()) eng::Text::WarmGlyphsUnder(pool->gameObject(), kNumberGlyphs);
     if (eng::Image* img = imgThunder.Get()) {
         img->gameObject().SetActive(false);
         img->SetColor({1, 1, 1, 0});

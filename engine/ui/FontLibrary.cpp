@@ -118,7 +118,9 @@ void FontLibrary::Shape(uint8_t faceIndex, const uint32_t* cps, size_t count, st
 }
 
 bool FontLibrary::Rasterize(uint8_t faceIndex, uint32_t glyphIndex, int pixelSize, GlyphBitmap& out) {
-    out = {};
+    // The coverage buffer keeps its room from glyph to glyph.
+    out.width = out.height = out.bearingX = out.bearingY = 0;
+    out.coverage.clear();
     if (faceIndex >= faces.size() || !faces[faceIndex] || pixelSize <= 0) return false;
     auto* face = static_cast<FT_Face>(faces[faceIndex]);
     if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize)) != 0) return false;

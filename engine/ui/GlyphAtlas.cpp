@@ -7,11 +7,15 @@ namespace eng {
 
 namespace {
 constexpr int kPad = 2;  // keeps neighbours out of filtered and mipmapped samples
+// Room for what warmed texts draw ahead (a dozen sizes of a HUD's digits and labels), so drawing
+// them does not rehash the map again and again.
+constexpr size_t kGlyphRoom = 4096;
 }
 
 GlyphAtlas::GlyphAtlas(int s) : size(s) {
     tex = std::make_shared<Texture>();
     tex->name = "UiGlyphs";
+    glyphs.reserve(kGlyphRoom);
     Reset();
 }
 
@@ -26,9 +30,20 @@ void GlyphAtlas::Reset() {
     ++generation;
 }
 
+uint64_t GlyphAtlas::Key(uint8_t face, uint32_t glyphIndex, int pixelSize) {
+    return (uint64_t(face) << 56) | (uint64_t(std::clamp(pixelSize, 1, 512)) << 32) | glyphIndex;
+}
+
+bool GlyphAtlas::DrawAhead(FontLibrary& fonts, uint8_t face, uint32_t glyphIndex, int pixelSize) {
+    if (glyphs.count(Key(face, glyphIndex, pixelSize))) return true;
+    if (shelfY + shelfHeight > size / 2) return false;
+    Get(fonts, face, glyphIndex, pixelSize);
+    return true;
+}
+
 const AtlasGlyph& GlyphAtlas::Get(FontLibrary& fonts, uint8_t face, uint32_t glyphIndex, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
-    const uint64_t key = (uint64_t(face) << 56) | (uint64_t(pixelSize) << 32) | glyphIndex;
+    const uint64_t key = Key(face, glyphIndex, pixelSize);
     auto it = glyphs.find(key);
     if (it != glyphs.end()) return it->second;
 

@@ -26,12 +26,17 @@ public:
     ~GlyphAtlas();
 
     const AtlasGlyph& Get(FontLibrary& fonts, uint8_t face, uint32_t glyphIndex, int pixelSize);
+    // Draws a glyph before it is needed, unless the texture is already half full: drawing ahead
+    // must never make the atlas start over (and every text lay out and draw ahead again). False
+    // when it was skipped for room.
+    bool DrawAhead(FontLibrary& fonts, uint8_t face, uint32_t glyphIndex, int pixelSize);
     const std::shared_ptr<Texture>& texture() const { return tex; }
     uint32_t Generation() const { return generation; }
     size_t GlyphCount() const { return glyphs.size(); }
 
 private:
     void Reset();
+    static uint64_t Key(uint8_t face, uint32_t glyphIndex, int pixelSize);
 
     int size;
     std::shared_ptr<Texture> tex;

@@ -100,6 +100,7 @@ bool Graphic::UpdateGeometry(const Mat4& rootInverse, float canvasScale) {
     const Mat4 toCanvas = rootInverse * rt.Transform::localToWorldMatrix();
     builtTransformVersion = rt.Version();
     const auto& src = mesh.Vertices();
+    canvasVerts.reserve(src.capacity());  // the room the mesh keeps, so a longer text does not reallocate
     canvasVerts.resize(src.size());
     Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     for (size_t i = 0; i < src.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 
@@ -81,6 +82,8 @@ void Text::SetSpriteAtlas(std::string address) {
 
 void Text::EnsureParsed() {
     if (parsed) return;
+    // Twice the longest text seen, as the layout's buffers, so a number that grows keeps its storage.
+    if (chars.capacity() < content.size()) chars.reserve(std::max<size_t>(32, 2 * content.size()));
     malformed = !RichTextParser::Parse(content, rich, chars);
     parsed = true;
     bool wantsSprites = false;
@@ -134,9 +137,30 @@ void Text::PrepareGeometry(float canvasScale) {
     if (laidOut && (layoutScale != canvasScale || atlasGeneration != UiSystem::Get().Glyphs().Generation())) SetVerticesDirty();
 }
 
+void Text::WarmGlyphs(std::string_view extra) {
+    std::vector<RichChar> decoded;
+    RichTextParser::Parse(extra, false, decoded);
+    warmExtra.clear();
+    for (const RichChar& c : decoded) warmExtra.push_back(c.codepoint);
+    warm = true;
+    SetVerticesDirty();
+}
+
+void Text::WarmGlyphsUnder(GameObject& root, std::string_view extra) {
+    for (Text* t : root.GetComponentsInChildren<Text>(true)) t->WarmGlyphs(extra);
+}
+
 void Text::OnPopulateMesh(VertexHelper& vh) {
+    // Only here, where the canvas has passed its scale, so glyphs are drawn at the sizes shown.
+    if (warm) {
+        EnsureParsed();
+        UiSystem& ui = UiSystem::Get();
+        generator.Warm(chars, Settings(), ui.Fonts(), ui.Glyphs(), warmExtra);
+    }
     EnsureLayout();
     const auto& q = generator.Quads();
+    // The mesh keeps the room the layout keeps (twice the longest text seen).
+    vh.Reserve(q.capacity(), q.capacity() / 4 * 6);
     for (size_t i = 0; i + 3 < q.size(); i += 4) vh.AddQuad(&q[i]);
 }
 

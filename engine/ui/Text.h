@@ -52,6 +52,14 @@ public:
     const std::string& spriteAtlas() const { return atlasAddress; }
     void SetSpriteAtlas(std::string address);
 
+    // Keeps this text's glyphs, and those of extra (UTF-8), in the glyph atlas at every size the
+    // text may take (each best-fit step) from its next drawing on, and again for chars it shows
+    // later, a new canvas scale or a restarted atlas: a text whose content keeps changing (a score,
+    // a timer) then draws without rasterizing. Each text under root (inactive ones too) with
+    // WarmGlyphsUnder.
+    void WarmGlyphs(std::string_view extra);
+    static void WarmGlyphsUnder(GameObject& root, std::string_view extra);
+
     // Width of the text on one line per explicit line break, at the font size.
     float preferredWidth();
     // Height of the text wrapped to the rectangle's width, at the font size.
@@ -109,6 +117,8 @@ private:
     float layoutScale = 1, canvasScaleSeen = 1;
     Color layoutColor;
     uint32_t atlasGeneration = 0;
+    bool warm = false;
+    std::vector<uint32_t> warmExtra;  // code points
 };
 
 }  // namespace eng

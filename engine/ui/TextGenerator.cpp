@@ -1,6 +1,7 @@
 #include "engine/ui/TextGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log/Log.h"
 #include "engine/ui/FontLibrary.h"
@@ -42,7 +43,40 @@ const Sprite* InlineSprite(const RichChar& c, std::string_view source, const Spr
     return sprite.get();  // the atlas keeps it alive
 }
 
+// Whole pixel sizes best fit lands on: every size up to 16, then steps of a twelfth of an octave
+// (about 6 %, hard to tell apart). A best-fit text whose length keeps changing so draws its glyphs
+// at a dozen sizes per octave, which the atlas can hold ahead, instead of at every whole size.
+constexpr int kLadderTop = 512;
+const std::vector<int>& FitLadder() {
+    static const std::vector<int> ladder = [] {
+        std::vector<int> v;
+        for (int px = 1; px <= 16; ++px) v.push_back(px);
+        for (int step = 1;; ++step) {
+            const int px = int(std::lround(16.0 * std::exp2(double(step) / 12.0)));
+            if (px > kLadderTop) break;
+            if (px > v.back()) v.push_back(px);
+        }
+        return v;
+    }();
+    return ladder;
+}
+
 }  // namespace
+
+void TextGenerator::FitSizes(const TextGenerationSettings& s, std::vector<float>& out) {
+    out.clear();
+    if (!s.bestFit) {
+        out.push_back(std::max(s.fontSize, 0.01f));
+        return;
+    }
+    const float scale = std::max(s.scaleFactor, 0.01f);
+    const int lo = std::max(1, std::min(s.minSize, s.maxSize)), hi = std::max(lo, s.maxSize);
+    const long loPx = std::lround(float(lo) * scale), hiPx = std::lround(float(hi) * scale);
+    out.push_back(float(lo));
+    for (int px : FitLadder())
+        if (px > loPx && px < hiPx) out.push_back(float(px) / scale);
+    if (hi > lo) out.push_back(float(hi));
+}
 
 float TextGenerator::CharSize(const RichChar& c, float base) const {
     if (c.size <= 0) return base;
@@ -211,6 +245,45 @@ Vec2 TextGenerator::Measure(const std::vector<RichChar>& chars, std::string_view
     return Break(chars, source, s, fonts, 1.0f, wrap, width);
 }
 
+void TextGenerator::WarmGlyph(uint8_t face, uint32_t glyphIndex, const RichChar& sizing, float fontSize, float scale,
+                              FontLibrary& fonts, GlyphAtlas& atlas) {
+    const WarmedGlyph key{glyphIndex, face, sizing.sizeIsFactor, sizing.size};
+    auto at = std::lower_bound(warmed.begin(), warmed.end(), key);
+    if (at != warmed.end() && *at == key) return;
+    warmed.insert(at, key);
+    // As Populate sizes it: the char's own size, times the fit's share of the font size.
+    const float base = std::max(fontSize, 0.01f), own = CharSize(sizing, fontSize);
+    for (float size : fitSizes)
+        if (!atlas.DrawAhead(fonts, face, glyphIndex, int(std::lround(own * (size / base) * scale)))) return;
+}
+
+void TextGenerator::Warm(const std::vector<RichChar>& chars, const TextGenerationSettings& s, FontLibrary& fonts,
+                         GlyphAtlas& atlas, const std::vector<uint32_t>& extra) {
+    const float scale = std::max(s.scaleFactor, 0.01f);
+    const WarmKey key{scale, s.fontSize, s.minSize, s.maxSize, s.bestFit, s.bold, atlas.Generation()};
+    if (key != warmFor) {
+        warmed.clear();
+        warmFor = key;
+        extraWarmed = false;
+    }
+    FitSizes(s, fitSizes);
+    if (!extraWarmed) {
+        extraWarmed = true;
+        const RichChar plain;
+        for (uint32_t cp : extra) {
+            if (IsSpace(cp) || IsControl(cp)) continue;
+            const FontGlyph& fg = fonts.Resolve(cp, s.bold);
+            WarmGlyph(fg.face, fg.glyphIndex, plain, s.fontSize, scale, fonts, atlas);
+        }
+    }
+    Shape(chars, s.bold, fonts);
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!Shaped(chars[i]) || IsSpace(chars[i].codepoint)) continue;
+        for (uint32_t gi = firstGlyph[i]; gi < firstGlyph[i + 1]; ++gi)
+            WarmGlyph(glyphFace[i], glyphs[gi].glyphIndex, chars[i], s.fontSize, scale, fonts, atlas);
+    }
+}
+
 void TextGenerator::Populate(const std::vector<RichChar>& chars, std::string_view source, const TextGenerationSettings& s,
                              FontLibrary& fonts, GlyphAtlas& atlas) {
     quads.clear();
@@ -222,11 +295,12 @@ void TextGenerator::Populate(const std::vector<RichChar>& chars, std::string_vie
     float k = 1.0f;
     usedSize = base;
     if (s.bestFit) {
-        // The largest whole size in [minSize, maxSize] at which the text fits the rectangle.
-        int lo = std::max(1, std::min(s.minSize, s.maxSize)), hi = std::max(lo, s.maxSize), best = lo;
+        // The largest of the fit sizes at which the text fits the rectangle (the smallest if none).
+        FitSizes(s, fitSizes);
+        size_t lo = 1, hi = fitSizes.size() - 1, best = 0;
         while (lo <= hi) {
-            int mid = (lo + hi) / 2;
-            Vec2 b = Break(chars, source, s, fonts, float(mid) / base, wrap, r.width);
+            const size_t mid = (lo + hi) / 2;
+            Vec2 b = Break(chars, source, s, fonts, fitSizes[mid] / base, wrap, r.width);
             if (b.y <= r.height + kEps && (wrap || b.x <= r.width + kEps)) {
                 best = mid;
                 lo = mid + 1;
@@ -234,7 +308,7 @@ void TextGenerator::Populate(const std::vector<RichChar>& chars, std::string_vie
                 hi = mid - 1;
             }
         }
-        usedSize = float(best);
+        usedSize = fitSizes[best];
         k = usedSize / base;
     }
     Break(chars, source, s, fonts, k, wrap, r.width);

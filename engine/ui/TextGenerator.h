@@ -56,6 +56,15 @@ public:
     // Width and height of the laid-out block at the settings' font size, wrapped at width or not.
     Vec2 Measure(const std::vector<RichChar>& chars, std::string_view source, const TextGenerationSettings& s,
                  FontLibrary& fonts, bool wrap, float width);
+    // Draws the glyphs of chars, and of the extra code points, into the atlas at every size these
+    // settings may lay them out at (each best-fit step), so a text whose content keeps changing
+    // finds its glyphs there. Only glyphs not drawn before for these sizes cost anything.
+    void Warm(const std::vector<RichChar>& chars, const TextGenerationSettings& s, FontLibrary& fonts, GlyphAtlas& atlas,
+              const std::vector<uint32_t>& extra);
+
+    // The font sizes best fit picks from, smallest first: the minimum, the whole pixel sizes of
+    // the fit ladder between (at the settings' scale) and the maximum. Without best fit, the size.
+    static void FitSizes(const TextGenerationSettings& s, std::vector<float>& out);
 
     // Four vertices per glyph or sprite: bottom-left, top-left, top-right, bottom-right.
     const std::vector<UiVertex>& Quads() const { return quads; }
@@ -79,6 +88,8 @@ private:
     // Splits chars into runs by face and style and shapes each; kept until the chars change.
     void Shape(const std::vector<RichChar>& chars, bool bold, FontLibrary& fonts);
     void MakeRoom(size_t chars);
+    void WarmGlyph(uint8_t face, uint32_t glyphIndex, const RichChar& sizing, float fontSize, float scale, FontLibrary& fonts,
+                   GlyphAtlas& atlas);
 
     // What the shaped glyphs were made from, to tell when to shape again.
     struct ShapeKey {
@@ -95,6 +106,26 @@ private:
     std::vector<float> emAdvance;          // per char: its cluster's advance on its first char
     std::vector<uint32_t> runCodepoints;
 
+    // What Warm drew, for the sizes of warmFor: glyphs with the size tag of the chars they came from.
+    struct WarmedGlyph {
+        uint32_t glyphIndex;
+        uint8_t face;
+        bool sizeIsFactor;
+        float size;
+        auto operator<=>(const WarmedGlyph&) const = default;
+    };
+    struct WarmKey {
+        float scale = 0, fontSize = 0;
+        int minSize = 0, maxSize = 0;
+        bool bestFit = false, bold = false;
+        uint32_t generation = 0;
+        bool operator==(const WarmKey&) const = default;
+    };
+    std::vector<WarmedGlyph> warmed;  // sorted
+    WarmKey warmFor;
+    bool extraWarmed = false;
+
+    std::vector<float> fitSizes;
     std::vector<float> advances, sizes;
     std::vector<Line> lines;
     std::vector<UiVertex> quads;

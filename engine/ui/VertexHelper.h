@@ -34,6 +34,11 @@ public:
         verts.clear();
         indices.clear();
     }
+    // Room ahead, so a mesh that grows a little (a longer number) keeps its storage.
+    void Reserve(size_t vertCount, size_t indexCount) {
+        verts.reserve(vertCount);
+        indices.reserve(indexCount);
+    }
     int currentVertCount() const { return int(verts.size()); }
     int currentIndexCount() const { return int(indices.size()); }
 

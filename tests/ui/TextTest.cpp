@@ -1,9 +1,13 @@
 #include "UiFixture.h"
 
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/RichTextParser.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 
 namespace {
@@ -142,6 +146,15 @@ TEST_F(TextTest, AlignmentPlacesTheBlock) {
     }
 }
 
+eng::TextGenerationSettings FitSettings(int minSize, int maxSize, float scale) {
+    eng::TextGenerationSettings s;
+    s.bestFit = true;
+    s.minSize = minSize;
+    s.maxSize = maxSize;
+    s.scaleFactor = scale;
+    return s;
+}
+
 TEST_F(TextTest, BestFitChoosesTheLargestSizeThatFits) {
     Text* t = MakeText("Fit me in", {400, 60}, 32);
     t->SetBestFit(true, 10, 120);
@@ -149,15 +162,114 @@ TEST_F(TextTest, BestFitChoosesTheLargestSizeThatFits) {
     EXPECT_GE(fitted, 10);
     EXPECT_LT(fitted, 120);
     EXPECT_LE(t->renderedHeight(), 60.01f);
-    // One size up would not fit the height or the width.
+    // The next size best fit may take would not fit the height or the width.
+    std::vector<float> steps;
+    eng::TextGenerator::FitSizes(FitSettings(10, 120, 1), steps);
+    auto next = std::upper_bound(steps.begin(), steps.end(), fitted);
+    ASSERT_NE(next, steps.end());
     t->SetBestFit(false, 10, 120);
-    t->SetFontSize(fitted + 1);
+    t->SetFontSize(*next);
     t->SetVerticalOverflow(eng::VerticalWrapMode::Overflow);
     EXPECT_TRUE(t->preferredHeight() > 60 || t->lineCount() > 1);
 
     t->SetText("x");
     t->SetBestFit(true, 10, 40);
     EXPECT_EQ(t->fittedFontSize(), 40) << "short text stops at the maximum";
+}
+
+TEST(TextFitSizesTest, WholePixelStepsBetweenTheBounds) {
+    struct Case {
+        int minSize, maxSize;
+        float scale;
+        size_t mostSteps;  // about a dozen per octave above 16 pixels
+    };
+    const Case cases[] = {
+        {28, 56, 1, 14}, {36, 72, 1, 14}, {28, 56, 2.0f / 3, 14}, {10, 20, 1, 12}, {24, 24, 1, 1}, {40, 20, 1, 1},
+    };
+    std::vector<float> steps;
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.minSize) + ".." + std::to_string(c.maxSize) + " x" + std::to_string(c.scale);
+        eng::TextGenerator::FitSizes(FitSettings(c.minSize, c.maxSize, c.scale), steps);
+        ASSERT_FALSE(steps.empty()) << name;
+        EXPECT_EQ(steps.front(), float(std::min(c.minSize, c.maxSize))) << name;
+        EXPECT_EQ(steps.back(), float(c.maxSize)) << name << ": a text that fits keeps its full size";
+        EXPECT_LE(steps.size(), c.mostSteps) << name;
+        for (size_t i = 1; i < steps.size(); ++i) {
+            EXPECT_LT(steps[i - 1], steps[i]) << name;
+            const float px = steps[i] * c.scale;
+            if (i + 1 < steps.size()) {
+                EXPECT_NEAR(px, std::round(px), 1e-3) << name << ": steps are whole pixels";
+            }
+        }
+    }
+    eng::TextGenerationSettings plain;
+    plain.fontSize = 33;
+    eng::TextGenerator::FitSizes(plain, steps);
+    EXPECT_EQ(steps, std::vector<float>{33}) << "without best fit, the font size alone";
+}
+
+// A timer or score text grows digit by digit: best fit keeps to its steps, and a warmed text finds
+// every glyph it shows in the atlas, while a text that is not warmed keeps drawing new ones.
+TEST_F(TextTest, WarmedNumbersDrawNothingNewAsTheyGrow) {
+    const char* values[] = {"0.0s", "9.9s", "12.5s", "100.0s", "999.9s", "1000.0s", "12345.6s", "987654.3s", "7.7s"};
+    std::vector<float> steps;
+    eng::TextGenerator::FitSizes(FitSettings(20, 56, 1), steps);
+    auto sweep = [&](Text* t) {
+        std::set<float> sizes;
+        for (const char* v : values) {
+            t->SetText(v);
+            t->Mesh();
+            sizes.insert(t->fittedFontSize());
+            EXPECT_TRUE(std::find(steps.begin(), steps.end(), t->fittedFontSize()) != steps.end()) << v;
+        }
+        return sizes.size();
+    };
+    eng::GlyphAtlas& atlas = ui().Glyphs();
+
+    Text* cold = MakeText("", {160, 60});
+    cold->SetBestFit(true, 20, 56);
+    cold->SetHorizontalOverflow(eng::HorizontalWrapMode::Overflow);
+    size_t before = atlas.GlyphCount();
+    EXPECT_GE(sweep(cold), 4u) << "the numbers take several sizes";
+    EXPECT_GT(atlas.GlyphCount(), before + 10) << "unwarmed, each new size draws its digits";
+
+    Text* warm = MakeText("", {160, 60});
+    warm->SetBestFit(true, 20, 56);
+    warm->SetHorizontalOverflow(eng::HorizontalWrapMode::Overflow);
+    warm->SetBold(true);  // a face the cold text did not draw
+    warm->WarmGlyphs("0123456789.s");
+    warm->Mesh();
+    before = atlas.GlyphCount();
+    EXPECT_GE(sweep(warm), 4u);
+    EXPECT_EQ(atlas.GlyphCount(), before) << "warmed, every size was drawn ahead";
+
+    // A char it never showed is drawn at every step once, then never again.
+    warm->SetText("9x");
+    warm->Mesh();
+    const size_t withX = atlas.GlyphCount();
+    EXPECT_GT(withX, before);
+    warm->SetText("98765.4x");
+    warm->Mesh();
+    EXPECT_EQ(atlas.GlyphCount(), withX);
+}
+
+TEST_F(TextTest, DrawingAheadNeverRestartsTheAtlas) {
+    eng::GlyphAtlas small(256);
+    eng::FontLibrary& fonts = ui().Fonts();
+    const uint32_t generation = small.Generation();
+    int drawn = 0;
+    bool refused = false;
+    for (uint32_t cp = 'A'; cp <= 'z' && !refused; ++cp) {
+        const eng::FontGlyph& g = fonts.Resolve(cp, false);
+        refused = !small.DrawAhead(fonts, g.face, g.glyphIndex, 48);
+        drawn += refused ? 0 : 1;
+    }
+    EXPECT_TRUE(refused) << "a half full atlas takes nothing ahead";
+    EXPECT_GT(drawn, 4);
+    EXPECT_EQ(small.Generation(), generation);
+    const eng::FontGlyph& a = fonts.Resolve('A', false);
+    EXPECT_TRUE(small.DrawAhead(fonts, a.face, a.glyphIndex, 48)) << "a glyph it holds is there already";
+    EXPECT_FALSE(small.Get(fonts, a.face, a.glyphIndex, 48).empty);
 }
 
 TEST_F(TextTest, RichColoursGradientAndMalformedFallback) {
