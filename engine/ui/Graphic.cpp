@@ -35,6 +35,15 @@ void Graphic::SetColor(const Color& c) {
 void Graphic::SetMaterial(std::shared_ptr<Material> m) {
     materialRef = std::move(m);
     ++stamp;
+    LooksChanged();
+}
+
+void Graphic::LooksChanged() {
+    if (!registered) return;  // enabling it tells its tree
+    if (Canvas* c = listedBy.Get())
+        c->QueueGraphic(*this);
+    else
+        rectTransform().NotifyLayoutChanged();
 }
 
 bool Graphic::IsRaycastLocationValid(Vec2) const { return true; }
@@ -59,6 +68,9 @@ void Graphic::OnEnable() {
 void Graphic::OnDisable() {
     if (!registered) return;
     registered = false;
+    if (Canvas* c = listedBy.Get()) c->ForgetGraphic(*this);
+    listedBy.Reset();
+    queuedIn = nullptr;
     if (auto* rt = dynamic_cast<RectTransform*>(&transform()); rt && rt->graphic == this) rt->graphic = nullptr;
 }
 
@@ -88,7 +100,7 @@ const VertexHelper& Graphic::Mesh() {
     return mesh;
 }
 
-bool Graphic::UpdateGeometry(const Mat4& rootInverse, float canvasScale) {
+bool Graphic::UpdateGeometry(const Canvas& in, const Mat4& rootInverse, float canvasScale) {
     PrepareGeometry(canvasScale);
     RectTransform& rt = rectTransform();
     bool rebuilt = false;
@@ -96,9 +108,11 @@ bool Graphic::UpdateGeometry(const Mat4& rootInverse, float canvasScale) {
         RebuildMesh();
         rebuilt = true;
     }
-    if (!rebuilt && rt.Version() == builtTransformVersion) return false;
+    // A graphic that moved to a nested canvas of its own order (or back) is placed afresh.
+    if (!rebuilt && rt.Version() == builtTransformVersion && placedIn == &in) return false;
     const Mat4 toCanvas = rootInverse * rt.Transform::localToWorldMatrix();
     builtTransformVersion = rt.Version();
+    placedIn = &in;
     const auto& src = mesh.Vertices();
     canvasVerts.resize(src.size());
     Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
@@ -117,7 +131,10 @@ bool Graphic::UpdateGeometry(const Mat4& rootInverse, float canvasScale) {
 void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale) {
     if (duration <= 0 || !isActiveAndEnabled()) {
         fade.running = false;
-        tint = target;
+        if (!(tint == target)) {
+            tint = target;
+            LooksChanged();
+        }
         return;
     }
     fade = {tint, target, 0, duration, ignoreTimeScale, true};
@@ -137,6 +154,7 @@ bool Graphic::StepFade(float scaledDt, float unscaledDt) {
     tint = {math::Lerp(fade.from.r, fade.to.r, t), math::Lerp(fade.from.g, fade.to.g, t),
             math::Lerp(fade.from.b, fade.to.b, t), math::Lerp(fade.from.a, fade.to.a, t)};
     if (t >= 1) fade.running = false;
+    LooksChanged();
     return fade.running;
 }
 

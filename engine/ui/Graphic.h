@@ -5,6 +5,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/VertexHelper.h"
@@ -41,8 +42,11 @@ public:
     // A second say on hits after the rectangle test: false lets the pointer through.
     virtual bool IsRaycastLocationValid(Vec2 screenPoint) const;
 
-    void SetVerticesDirty() { meshDirty = true; }
-    void SetAllDirty() { meshDirty = true; }
+    void SetVerticesDirty() {
+        meshDirty = true;
+        LooksChanged();
+    }
+    void SetAllDirty() { SetVerticesDirty(); }
 
     // Fades the tint that the colour is multiplied by (transitions of buttons, toggles).
     void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale = true);
@@ -76,8 +80,10 @@ private:
     friend class CanvasBatcher;
     friend class UiSystem;
 
+    // Tells the canvas that lists this graphic to update it (or, unlisted, its tree to walk).
+    void LooksChanged();
     // Rebuilds and re-places as needed; answers whether the canvas vertices changed.
-    bool UpdateGeometry(const Mat4& rootInverse, float canvasScale);
+    bool UpdateGeometry(const Canvas& in, const Mat4& rootInverse, float canvasScale);
     void RebuildMesh();
     // Advances a running fade; false when it has ended.
     bool StepFade(float scaledDt, float unscaledDt);
@@ -88,9 +94,15 @@ private:
     Rect canvasBounds;
     Rect builtRect{0, 0, -1, -1};
     uint32_t builtTransformVersion = 0;
+    const Canvas* placedIn = nullptr;  // canvas vertices are in this canvas's space
     uint32_t stamp = 1;
     bool meshDirty = true;
     bool registered = false;
+    // The canvas whose last walk listed this graphic, at which item; where it is queued.
+    Ref<Canvas> listedBy;
+    uint32_t listedIndex = 0;
+    const Canvas* queuedIn = nullptr;
+    uint32_t queuedEpoch = 0;
 
     Color tint{1, 1, 1, 1};
     struct Fade {
