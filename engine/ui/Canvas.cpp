@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +20,19 @@ namespace eng {
 
 namespace {
 constexpr float kNoClip = 1e9f;
+
+// Translate * rotate * scale, without the general products when there is no rotation.
+Mat4 LocalMatrix(const Transform& t) {
+    const Quat& q = t.localRotation();
+    const Vec3& s = t.localScale();
+    Mat4 m = q == Quat(1, 0, 0, 0) ? Mat4(1.0f) : glm::mat4_cast(q);
+    m[0] *= s.x;
+    m[1] *= s.y;
+    m[2] *= s.z;
+    m[3] = Vec4(t.localPosition(), 1);
+    return m;
 }
+}  // namespace
 
 RectTransform& Canvas::rectTransform() const { return static_cast<RectTransform&>(transform()); }
 
@@ -94,8 +107,6 @@ bool Canvas::WorldToCanvas(const Vec3& world, Vec2& canvasPoint, const Camera* c
     return s.z > 0;
 }
 
-Mat4 Canvas::RootInverse() const { return glm::inverse(rectTransform().localToWorldMatrix()); }
-
 void Canvas::PrepareLayout(int screenWidth, int screenHeight) {
     RectTransform& rt = rectTransform();
     if (isRootCanvas()) {
@@ -122,10 +133,11 @@ void Canvas::PrepareLayout(int screenWidth, int screenHeight) {
     rt.EnsureLayout();
     drawList.clear();
     groupTints.clear();
+    placements.clear();
     groupWatches.clear();
     maskWatches.clear();
     canvasWatches.clear();
-    Walk(rt, Color::White(), true, Rect(-kNoClip, -kNoClip, 2 * kNoClip, 2 * kNoClip), false);
+    Walk(rt, nullptr, Color::White(), true, Rect(-kNoClip, -kNoClip, 2 * kNoClip, 2 * kNoClip), false);
     RectTransform::SetWalking(false);
     for (size_t i = 0; i < drawList.size(); ++i) {
         Graphic& g = *drawList[i].graphic;
@@ -162,8 +174,9 @@ void Canvas::ForgetGraphic(const Graphic& g) {
     if (g.queuedIn == this && g.queuedEpoch == queueEpoch) std::erase_if(queued, [&](const Queued& q) { return q.graphic == &g; });
 }
 
-void Canvas::Walk(RectTransform& node, const Color& groupTint, bool blocks, const Rect& clip, bool clipped) {
+void Canvas::Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& groupTint, bool blocks, const Rect& clip, bool clipped) {
     node.Refresh();
+    const Mat4 toCanvas = parentToCanvas ? *parentToCanvas * LocalMatrix(node) : Mat4(1.0f);
     Color tint = groupTint;
     if (CanvasGroup* g = node.group) {
         tint.a = g->ignoreParentGroups ? g->alpha() : tint.a * g->alpha();
@@ -180,6 +193,7 @@ void Canvas::Walk(RectTransform& node, const Color& groupTint, bool blocks, cons
         item.blocksRaycasts = blocks;
         drawList.push_back(item);
         groupTints.push_back(tint);
+        placements.push_back(toCanvas);
     } else if (gr && node.mask) {
         // A hidden mask graphic still takes pointers, as the mask's area does.
         CanvasDrawItem item;
@@ -190,13 +204,13 @@ void Canvas::Walk(RectTransform& node, const Color& groupTint, bool blocks, cons
         item.blocksRaycasts = blocks;
         drawList.push_back(item);
         groupTints.push_back(item.tint);
+        placements.push_back(toCanvas);
     }
     Rect childClip = clip;
     bool childClipped = clipped;
     if (node.mask || node.rectMask) {
         Vec3 corners[4];
         node.GetLocalCorners(corners);
-        Mat4 toCanvas = RootInverse() * node.localToWorldMatrix();
         Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
         for (auto& c : corners) {
             Vec2 p(toCanvas * Vec4(c, 1));
@@ -220,7 +234,7 @@ void Canvas::Walk(RectTransform& node, const Color& groupTint, bool blocks, cons
                 continue;
             }
         }
-        Walk(*rt, tint, blocks, childClip, childClipped);
+        Walk(*rt, &toCanvas, tint, blocks, childClip, childClipped);
     }
 }
 
@@ -238,11 +252,11 @@ void Canvas::BuildDraws() {
 }
 
 void Canvas::RebuildAll() {
-    const Mat4 rootInverse = RootInverse();
+    const uint32_t glyphs = UiSystem::Get().Glyphs().Generation();
     for (size_t i = 0; i < drawList.size(); ++i) {
         CanvasDrawItem& item = drawList[i];
         Graphic& g = *item.graphic;
-        g.UpdateGeometry(*this, rootInverse, scale);
+        g.UpdateGeometry(*this, placements[i], scale, glyphs);
         item.stamp = g.stamp;
         item.tint = Times(groupTints[i], g.tintColor());
     }
@@ -274,7 +288,7 @@ void Canvas::RebuildAll() {
 
 void Canvas::PatchQueued() {
     if (!everBuilt || lastDrawList.size() != drawList.size()) return RebuildAll();
-    const Mat4 rootInverse = RootInverse();
+    const uint32_t glyphs = UiSystem::Get().Glyphs().Generation();
     patchList.clear();
     // By index: a text that finds the glyph atlas restarted queues itself again while updating.
     for (size_t k = 0; k < queued.size(); ++k) {
@@ -283,7 +297,7 @@ void Canvas::PatchQueued() {
         if (q.item >= drawList.size() || drawList[q.item].graphic != q.graphic) continue;
         CanvasDrawItem& item = drawList[q.item];
         Graphic& g = *q.graphic;
-        g.UpdateGeometry(*this, rootInverse, scale);
+        g.UpdateGeometry(*this, placements[q.item], scale, glyphs);
         item.stamp = g.stamp;
         item.tint = Times(groupTints[q.item], g.tintColor());
         if (!(item == lastDrawList[q.item])) patchList.push_back(q.item);

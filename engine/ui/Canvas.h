@@ -77,8 +77,9 @@ private:
     void PrepareLayout(int screenWidth, int screenHeight);
     // Builds geometry and draws from the list of the last PrepareLayout.
     void BuildDraws();
-    void Walk(RectTransform& node, const Color& groupTint, bool blocks, const Rect& clip, bool clipped);
-    Mat4 RootInverse() const;
+    // The node's local-to-canvas matrix is built down the tree: its parent's (null for the
+    // canvas's own node) times its own.
+    void Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& groupTint, bool blocks, const Rect& clip, bool clipped);
 
     // A listed graphic whose own looks changed (text, colour, sprite, fade): only it is updated.
     void QueueGraphic(Graphic& g);
@@ -92,6 +93,7 @@ private:
     Vec2 canvasSize{1920, 1080};
     std::vector<CanvasDrawItem> drawList, lastDrawList;
     std::vector<Color> groupTints;  // per item, the tint the walk found before the graphic's own
+    std::vector<Mat4> placements;   // per item, its local-to-canvas matrix
     std::vector<size_t> patchList;  // items whose geometry changed since the last build
     struct Queued {
         Graphic* graphic;

@@ -43,11 +43,7 @@ bool CanvasBatcher::DrawnBounds(const CanvasDrawItem& item, Rect& bounds) {
     return true;
 }
 
-const Texture* CanvasBatcher::TextureOf(const Graphic& g) {
-    for (const CanvasVertex& v : g.CanvasVertices())
-        if (v.kind == UiVertexKind::Textured) return g.mainTexture();
-    return nullptr;
-}
+const Texture* CanvasBatcher::TextureOf(const Graphic& g) { return g.texturedVerts ? g.mainTexture() : nullptr; }
 
 namespace {
 bool Inside(const Rect& a, const Rect& outer) {
@@ -102,7 +98,7 @@ void CanvasBatcher::Build(const std::vector<CanvasDrawItem>& items) {
         WriteVertices(item, [this](const UiBatchVertex& v) { vertices.push_back(v); });
         std::vector<uint32_t>& list = lists[open[size_t(target)].list];
         const uint32_t count = uint32_t(verts.size());
-        slots[itemIndex] = {target, base, count, count, uint32_t(list.size()), uint32_t(local.size()), bounds, tex, mat};
+        slots[itemIndex] = {target, base, count, count, uint32_t(list.size()), uint32_t(local.size()), bounds, tex, mat, g.meshVersion};
         for (uint32_t i : local) list.push_back(base + i);
     }
 
@@ -129,11 +125,13 @@ void CanvasBatcher::Build(const std::vector<CanvasDrawItem>& items) {
 bool CanvasBatcher::Patch(const std::vector<CanvasDrawItem>& items, const std::vector<size_t>& changed) {
     if (items.size() != slots.size()) return false;
     size_t appended = 0, liveAfter = liveVertices;
-    for (size_t i : changed) {
+    patchBounds.resize(changed.size());
+    for (size_t c = 0; c < changed.size(); ++c) {
+        const size_t i = changed[c];
         const Slot& slot = slots[i];
         const CanvasDrawItem& item = items[i];
         const Graphic& g = *item.graphic;
-        Rect bounds;
+        Rect& bounds = patchBounds[c];
         const bool drawn = DrawnBounds(item, bounds);
         if (slot.draw < 0) {
             if (drawn) return false;
@@ -152,14 +150,18 @@ bool CanvasBatcher::Patch(const std::vector<CanvasDrawItem>& items, const std::v
     // Unused vertices past what the live ones take: batch afresh, which packs them.
     if (vertices.size() + appended > 2 * liveAfter + kSpareVertices) return false;
 
-    for (size_t i : changed) {
+    for (size_t c = 0; c < changed.size(); ++c) {
+        const size_t i = changed[c];
         Slot& slot = slots[i];
         if (slot.draw < 0) continue;
         const CanvasDrawItem& item = items[i];
         const Graphic& g = *item.graphic;
         const auto& local = g.mesh.Indices();
         const uint32_t count = uint32_t(g.CanvasVertices().size());
+        // Indices stay right while the mesh and where its vertices sit are the same.
+        bool rewriteIndices = g.meshVersion != slot.meshVersion;
         if (count > slot.vertexCapacity) {
+            rewriteIndices = true;
             slot.vertexStart = uint32_t(vertices.size());
             slot.vertexCapacity = count;
             vertices.resize(vertices.size() + count);
@@ -171,6 +173,7 @@ bool CanvasBatcher::Patch(const std::vector<CanvasDrawItem>& items, const std::v
 
         const uint32_t oldStart = slot.indexStart, newCount = uint32_t(local.size());
         if (newCount != slot.indexCount) {
+            rewriteIndices = true;
             auto at = indices.begin() + std::ptrdiff_t(oldStart);
             if (newCount > slot.indexCount)
                 indices.insert(at + slot.indexCount, newCount - slot.indexCount, 0u);
@@ -184,10 +187,11 @@ bool CanvasBatcher::Patch(const std::vector<CanvasDrawItem>& items, const std::v
                 if (other.draw >= 0 && other.indexStart > oldStart) other.indexStart = other.indexStart + newCount - oldCount;
             slot.indexCount = newCount;
         }
-        for (uint32_t k = 0; k < newCount; ++k) indices[oldStart + k] = slot.vertexStart + local[k];
+        if (rewriteIndices)
+            for (uint32_t k = 0; k < newCount; ++k) indices[oldStart + k] = slot.vertexStart + local[k];
+        slot.meshVersion = g.meshVersion;
 
-        Rect bounds;
-        DrawnBounds(item, bounds);
+        const Rect& bounds = patchBounds[c];
         if (!Inside(bounds, slot.bounds)) slot.bounds = bounds;
         drawBounds[size_t(slot.draw)] = Union(drawBounds[size_t(slot.draw)], bounds);
     }

@@ -91,6 +91,7 @@ private:
         Rect bounds;
         const Texture* texture = nullptr;
         const Material* material = nullptr;
+        uint32_t meshVersion = 0;  // the graphic's mesh the indices were written from
     };
     // Hands each of the item's vertices, tinted and with its clip rectangle, to sink.
     template <class Sink>
@@ -102,6 +103,7 @@ private:
 
     std::vector<Slot> slots;
     std::vector<Rect> drawBounds;  // per draw, covering every graphic in it
+    std::vector<Rect> patchBounds;  // per changed graphic during Patch
     size_t liveVertices = 0;
     std::vector<UiBatchVertex> vertices;
     std::vector<uint32_t> indices;

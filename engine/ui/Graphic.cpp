@@ -61,6 +61,7 @@ void Graphic::OnEnable() {
         return;
     }
     rt->graphic = this;
+    node = rt;
     registered = true;
     SetVerticesDirty();
 }
@@ -93,6 +94,7 @@ void Graphic::RebuildMesh() {
     OnPopulateMesh(mesh);
     builtRect = rectTransform().rect();
     meshDirty = false;
+    ++meshVersion;
 }
 
 const VertexHelper& Graphic::Mesh() {
@@ -100,29 +102,31 @@ const VertexHelper& Graphic::Mesh() {
     return mesh;
 }
 
-bool Graphic::UpdateGeometry(const Canvas& in, const Mat4& rootInverse, float canvasScale) {
-    PrepareGeometry(canvasScale);
-    RectTransform& rt = rectTransform();
+bool Graphic::UpdateGeometry(const Canvas& in, const Mat4& toCanvas, float canvasScale, uint32_t glyphGeneration) {
+    PrepareGeometry(canvasScale, glyphGeneration);
+    RectTransform& rt = *node;
     bool rebuilt = false;
     if (meshDirty || !(builtRect == rt.cached)) {
         RebuildMesh();
         rebuilt = true;
     }
-    // A graphic that moved to a nested canvas of its own order (or back) is placed afresh.
-    if (!rebuilt && rt.Version() == builtTransformVersion && placedIn == &in) return false;
-    const Mat4 toCanvas = rootInverse * rt.Transform::localToWorldMatrix();
-    builtTransformVersion = rt.Version();
+    // Same mesh, same place on the same canvas (a resize keeps centred widgets where they were).
+    if (!rebuilt && placedIn == &in && toCanvas == placedBy) return false;
     placedIn = &in;
+    placedBy = toCanvas;
     const auto& src = mesh.Vertices();
     canvasVerts.resize(src.size());
     Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    bool textured = false;
     for (size_t i = 0; i < src.size(); ++i) {
         const UiVertex& v = src[i];
         Vec2 p(toCanvas * Vec4(v.position, 1));
         canvasVerts[i] = {p, v.uv, v.color, v.kind};
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
+        textured |= v.kind == UiVertexKind::Textured;
     }
+    texturedVerts = textured;
     canvasBounds = src.empty() ? Rect() : Rect::MinMax(lo, hi);
     ++stamp;
     return true;
