@@ -16,6 +16,7 @@ uint32_t g_version = 1;
 void Transform::MarkDirty() {
     worldDirty = true;
     version = ++g_version;
+    OnMarkedDirty();
     for (Transform* c : children) c->MarkDirty();
 }
 

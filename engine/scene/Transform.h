@@ -72,6 +72,8 @@ public:
 protected:
     // Hook for subclasses (RectTransform) that derive their placement from the parent's.
     virtual void OnParentChanged() {}
+    // Called on every transform MarkDirty reaches (UI layout learns of direct moves this way).
+    virtual void OnMarkedDirty() {}
     void MarkDirty();
 
 private:

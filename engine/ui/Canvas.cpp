@@ -5,19 +5,34 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <limits>
 
 namespace eng {
 
 namespace {
 constexpr float kNoClip = 1e9f;
+
+// Translate * rotate * scale, without the general products when there is no rotation.
+Mat4 LocalMatrix(const Transform& t) {
+    const Quat& q = t.localRotation();
+    const Vec3& s = t.localScale();
+    Mat4 m = q == Quat(1, 0, 0, 0) ? Mat4(1.0f) : glm::mat4_cast(q);
+    m[0] *= s.x;
+    m[1] *= s.y;
+    m[2] *= s.z;
+    m[3] = Vec4(t.localPosition(), 1);
+    return m;
 }
+}  // namespace
 
 RectTransform& Canvas::rectTransform() const { return static_cast<RectTransform&>(transform()); }
 
@@ -32,11 +47,16 @@ void Canvas::OnEnable() {
         return;
     }
     rt->canvas = this;
+    layoutDirty = true;
+    rt->NotifyLayoutChanged();  // a canvas above no longer draws this subtree, or draws it again
     UiSystem::Get().RegisterCanvas(*this);
 }
 
 void Canvas::OnDisable() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&transform()); rt && rt->canvas == this) rt->canvas = nullptr;
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform()); rt && rt->canvas == this) {
+        rt->NotifyLayoutChanged();
+        rt->canvas = nullptr;
+    }
     if (UiSystem* ui = UiSystem::Find()) ui->UnregisterCanvas(*this);
 }
 
@@ -87,8 +107,6 @@ bool Canvas::WorldToCanvas(const Vec3& world, Vec2& canvasPoint, const Camera* c
     return s.z > 0;
 }
 
-Mat4 Canvas::RootInverse() const { return glm::inverse(rectTransform().localToWorldMatrix()); }
-
 void Canvas::PrepareLayout(int screenWidth, int screenHeight) {
     RectTransform& rt = rectTransform();
     if (isRootCanvas()) {
@@ -108,18 +126,64 @@ void Canvas::PrepareLayout(int screenWidth, int screenHeight) {
     } else {
         scale = rootCanvas()->scale;
     }
+    // Nothing announced a change and no watched field moved: last pass's list stands.
+    if (!layoutDirty && !WatchesChanged()) return;
+    layoutDirty = false;
+    RectTransform::SetWalking(true);
     rt.EnsureLayout();
     drawList.clear();
-    Walk(rt, Color::White(), true, Rect(-kNoClip, -kNoClip, 2 * kNoClip, 2 * kNoClip), false);
+    groupTints.clear();
+    placements.clear();
+    groupWatches.clear();
+    maskWatches.clear();
+    canvasWatches.clear();
+    Walk(rt, nullptr, Color::White(), true, Rect(-kNoClip, -kNoClip, 2 * kNoClip, 2 * kNoClip), false);
+    RectTransform::SetWalking(false);
+    for (size_t i = 0; i < drawList.size(); ++i) {
+        Graphic& g = *drawList[i].graphic;
+        g.listedBy.Reset(this);
+        g.listedIndex = uint32_t(i);
+    }
+    // The full build after a walk updates every graphic; what was queued is covered.
+    queued.clear();
+    ++queueEpoch;
+    walkedSinceBuild = true;
+    ++walks;
 }
 
-void Canvas::Walk(RectTransform& node, const Color& groupTint, bool blocks, const Rect& clip, bool clipped) {
+bool Canvas::WatchesChanged() const {
+    for (const GroupWatch& w : groupWatches)
+        if (w.group->alpha() != w.alpha || w.group->blocksRaycasts != w.blocks || w.group->ignoreParentGroups != w.ignoreParents)
+            return true;
+    for (const MaskWatch& w : maskWatches)
+        if (w.mask->showMaskGraphic != w.show) return true;
+    for (const CanvasWatch& w : canvasWatches)
+        if (w.canvas->overrideSorting != w.overrideSorting) return true;
+    return false;
+}
+
+void Canvas::QueueGraphic(Graphic& g) {
+    if (g.queuedIn == this && g.queuedEpoch == queueEpoch) return;
+    g.queuedIn = this;
+    g.queuedEpoch = queueEpoch;
+    queued.push_back({&g, g.listedIndex});
+}
+
+void Canvas::ForgetGraphic(const Graphic& g) {
+    layoutDirty = true;
+    if (g.queuedIn == this && g.queuedEpoch == queueEpoch) std::erase_if(queued, [&](const Queued& q) { return q.graphic == &g; });
+}
+
+void Canvas::Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& groupTint, bool blocks, const Rect& clip, bool clipped) {
     node.Refresh();
+    const Mat4 toCanvas = parentToCanvas ? *parentToCanvas * LocalMatrix(node) : Mat4(1.0f);
     Color tint = groupTint;
     if (CanvasGroup* g = node.group) {
         tint.a = g->ignoreParentGroups ? g->alpha() : tint.a * g->alpha();
         blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
+        groupWatches.push_back({g, g->alpha(), g->blocksRaycasts, g->ignoreParentGroups});
     }
+    if (node.mask) maskWatches.push_back({node.mask, node.mask->showMaskGraphic});
     if (Graphic* gr = node.graphic; gr && !(node.mask && !node.mask->showMaskGraphic)) {
         CanvasDrawItem item;
         item.graphic = gr;
@@ -128,6 +192,8 @@ void Canvas::Walk(RectTransform& node, const Color& groupTint, bool blocks, cons
         item.clipped = clipped;
         item.blocksRaycasts = blocks;
         drawList.push_back(item);
+        groupTints.push_back(tint);
+        placements.push_back(toCanvas);
     } else if (gr && node.mask) {
         // A hidden mask graphic still takes pointers, as the mask's area does.
         CanvasDrawItem item;
@@ -137,13 +203,14 @@ void Canvas::Walk(RectTransform& node, const Color& groupTint, bool blocks, cons
         item.clipped = clipped;
         item.blocksRaycasts = blocks;
         drawList.push_back(item);
+        groupTints.push_back(item.tint);
+        placements.push_back(toCanvas);
     }
     Rect childClip = clip;
     bool childClipped = clipped;
     if (node.mask || node.rectMask) {
         Vec3 corners[4];
         node.GetLocalCorners(corners);
-        Mat4 toCanvas = RootInverse() * node.localToWorldMatrix();
         Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
         for (auto& c : corners) {
             Vec2 p(toCanvas * Vec4(c, 1));
@@ -156,37 +223,59 @@ void Canvas::Walk(RectTransform& node, const Color& groupTint, bool blocks, cons
     for (Transform* child : node.Children()) {
         GameObject& g = child->gameObject();
         if (!g.activeSelf() || g.IsDestroying()) continue;
-        auto* rt = dynamic_cast<RectTransform*>(child);
-        if (!rt) continue;
-        if (rt->canvas && rt->canvas->overrideSorting && rt->canvas->isActiveAndEnabled()) continue;
-        Walk(*rt, tint, blocks, childClip, childClipped);
+        // RectTransform is final: comparing the type is the cheap exact cast.
+        if (typeid(*child) != typeid(RectTransform)) continue;
+        auto* rt = static_cast<RectTransform*>(child);
+        if (Canvas* nested = rt->canvas) {
+            canvasWatches.push_back({nested, nested->overrideSorting});
+            if (nested->overrideSorting && nested->isActiveAndEnabled()) {
+                // It walks itself, after its root: whatever moved here may have moved it.
+                nested->layoutDirty = true;
+                continue;
+            }
+        }
+        Walk(*rt, &toCanvas, tint, blocks, childClip, childClipped);
     }
 }
 
+namespace {
+Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+}  // namespace
+
 void Canvas::BuildDraws() {
-    const Mat4 rootInverse = RootInverse();
-    for (CanvasDrawItem& item : drawList) {
-        Graphic& g = *item.graphic;
-        g.UpdateGeometry(rootInverse, scale);
-        item.stamp = g.stamp;
-        const Color& t = g.tintColor();
-        item.tint = {item.tint.r * t.r, item.tint.g * t.g, item.tint.b * t.b, item.tint.a * t.a};
+    if (walkedSinceBuild) {
+        walkedSinceBuild = false;
+        RebuildAll();
+    } else if (!queued.empty()) {
+        PatchQueued();
     }
+}
+
+void Canvas::RebuildAll() {
+    const uint32_t glyphs = UiSystem::Get().Glyphs().Generation();
+    for (size_t i = 0; i < drawList.size(); ++i) {
+        CanvasDrawItem& item = drawList[i];
+        Graphic& g = *item.graphic;
+        g.UpdateGeometry(*this, placements[i], scale, glyphs);
+        item.stamp = g.stamp;
+        item.tint = Times(groupTints[i], g.tintColor());
+    }
+    queued.clear();
+    ++queueEpoch;
     if (everBuilt && drawList == lastDrawList) return;
-    // The same items with new geometry in a few graphics: rewrite those in place rather than
-    // batching every graphic again.
+    // The same items with new geometry or tint in a few graphics: rewrite those in place rather
+    // than batching every graphic again.
     if (everBuilt && drawList.size() == lastDrawList.size()) {
         patchList.clear();
         bool sameItems = true;
         for (size_t i = 0; i < drawList.size() && sameItems; ++i) {
             const CanvasDrawItem& a = drawList[i];
             const CanvasDrawItem& b = lastDrawList[i];
-            sameItems = a.graphic == b.graphic && a.tint == b.tint && a.clip == b.clip && a.clipped == b.clipped &&
-                        a.blocksRaycasts == b.blocksRaycasts;
-            if (sameItems && a.stamp != b.stamp) patchList.push_back(i);
+            sameItems = a.graphic == b.graphic && a.clip == b.clip && a.clipped == b.clipped && a.blocksRaycasts == b.blocksRaycasts;
+            if (sameItems && !(a == b)) patchList.push_back(i);
         }
         if (sameItems && batcher.Patch(drawList, patchList)) {
-            for (size_t i : patchList) lastDrawList[i].stamp = drawList[i].stamp;
+            for (size_t i : patchList) lastDrawList[i] = drawList[i];
             ++rebuilds;
             return;
         }
@@ -194,6 +283,36 @@ void Canvas::BuildDraws() {
     batcher.Build(drawList);
     lastDrawList = drawList;
     everBuilt = true;
+    ++rebuilds;
+}
+
+void Canvas::PatchQueued() {
+    if (!everBuilt || lastDrawList.size() != drawList.size()) return RebuildAll();
+    const uint32_t glyphs = UiSystem::Get().Glyphs().Generation();
+    patchList.clear();
+    // By index: a text that finds the glyph atlas restarted queues itself again while updating.
+    for (size_t k = 0; k < queued.size(); ++k) {
+        const Queued q = queued[k];
+        // An entry from before the graphic left the list (its canvas then walked) is stale.
+        if (q.item >= drawList.size() || drawList[q.item].graphic != q.graphic) continue;
+        CanvasDrawItem& item = drawList[q.item];
+        Graphic& g = *q.graphic;
+        g.UpdateGeometry(*this, placements[q.item], scale, glyphs);
+        item.stamp = g.stamp;
+        item.tint = Times(groupTints[q.item], g.tintColor());
+        if (!(item == lastDrawList[q.item])) patchList.push_back(q.item);
+    }
+    queued.clear();
+    ++queueEpoch;
+    if (patchList.empty()) return;
+    std::sort(patchList.begin(), patchList.end());
+    patchList.erase(std::unique(patchList.begin(), patchList.end()), patchList.end());
+    if (batcher.Patch(drawList, patchList)) {
+        for (size_t i : patchList) lastDrawList[i] = drawList[i];
+    } else {
+        batcher.Build(drawList);
+        lastDrawList = drawList;
+    }
     ++rebuilds;
 }
 

@@ -19,6 +19,9 @@
 
 namespace eng {
 
+class CanvasGroup;
+class Graphic;
+class Mask;
 class RectTransform;
 
 class Canvas : public Component {
@@ -50,11 +53,16 @@ public:
 
     // What the last pass drew (tests and benchmarks read these).
     int DrawCallCount() const { return int(batcher.Draws().size()); }
-    size_t VertexCount() const { return batcher.Vertices().size(); }
+    size_t VertexCount() const { return batcher.LiveVertexCount(); }
     const CanvasBatcher& Batches() const { return batcher; }
     const std::vector<CanvasDrawItem>& DrawList() const { return drawList; }
     // How many passes rebuilt the draws (a pass with nothing changed keeps them).
     uint32_t RebuildCount() const { return rebuilds; }
+
+    // The tree must be walked again before the next draw (layout, children, groups, masks).
+    void MarkLayoutDirty() { layoutDirty = true; }
+    // How many passes walked the tree (a pass where only graphics' own looks changed does not).
+    uint32_t WalkCount() const { return walks; }
 
     void Awake() override;
     void OnEnable() override;
@@ -69,16 +77,53 @@ private:
     void PrepareLayout(int screenWidth, int screenHeight);
     // Builds geometry and draws from the list of the last PrepareLayout.
     void BuildDraws();
-    void Walk(RectTransform& node, const Color& groupTint, bool blocks, const Rect& clip, bool clipped);
-    Mat4 RootInverse() const;
+    // The node's local-to-canvas matrix is built down the tree: its parent's (null for the
+    // canvas's own node) times its own.
+    void Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& groupTint, bool blocks, const Rect& clip, bool clipped);
+
+    // A listed graphic whose own looks changed (text, colour, sprite, fade): only it is updated.
+    void QueueGraphic(Graphic& g);
+    void ForgetGraphic(const Graphic& g);
+    // Values the walk read from plain fields nobody announces changing.
+    bool WatchesChanged() const;
+    void RebuildAll();
+    void PatchQueued();
 
     float scale = 1.0f;
     Vec2 canvasSize{1920, 1080};
     std::vector<CanvasDrawItem> drawList, lastDrawList;
+    std::vector<Color> groupTints;  // per item, the tint the walk found before the graphic's own
+    std::vector<Mat4> placements;   // per item, its local-to-canvas matrix
     std::vector<size_t> patchList;  // items whose geometry changed since the last build
+    struct Queued {
+        Graphic* graphic;
+        uint32_t item;
+    };
+    std::vector<Queued> queued;
+    uint32_t queueEpoch = 1;  // bumped when the queue is dropped, so graphics queue again
+    struct GroupWatch {
+        const CanvasGroup* group;
+        float alpha;
+        bool blocks, ignoreParents;
+    };
+    struct MaskWatch {
+        const Mask* mask;
+        bool show;
+    };
+    struct CanvasWatch {
+        const Canvas* canvas;
+        bool overrideSorting;
+    };
+    std::vector<GroupWatch> groupWatches;
+    std::vector<MaskWatch> maskWatches;
+    std::vector<CanvasWatch> canvasWatches;
     CanvasBatcher batcher;
-    uint32_t rebuilds = 0;
+    uint32_t rebuilds = 0, walks = 0;
     bool everBuilt = false;
+    bool layoutDirty = true;
+    bool walkedSinceBuild = false;
+
+    friend class Graphic;
 };
 
 }  // namespace eng

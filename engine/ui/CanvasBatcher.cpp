@@ -32,6 +32,26 @@ void CanvasBatcher::WriteVertices(const CanvasDrawItem& item, Sink&& sink) {
     }
 }
 
+bool CanvasBatcher::DrawnBounds(const CanvasDrawItem& item, Rect& bounds) {
+    const Graphic& g = *item.graphic;
+    if (g.CanvasVertices().empty() || g.mesh.Indices().empty() || item.tint.a <= 0.0f) return false;
+    bounds = g.CanvasBounds();
+    if (item.clipped) {
+        if (!bounds.Overlaps(item.clip)) return false;  // wholly clipped away
+        bounds = bounds.Intersect(item.clip);
+    }
+    return true;
+}
+
+const Texture* CanvasBatcher::TextureOf(const Graphic& g) { return g.texturedVerts ? g.mainTexture() : nullptr; }
+
+namespace {
+bool Inside(const Rect& a, const Rect& outer) {
+    return a.xMin() >= outer.xMin() && a.yMin() >= outer.yMin() && a.xMax() <= outer.xMax() && a.yMax() <= outer.yMax();
+}
+Rect Union(const Rect& a, const Rect& b) { return Rect::MinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max())); }
+}  // namespace
+
 void CanvasBatcher::Build(const std::vector<CanvasDrawItem>& items) {
     ++version;
     vertices.clear();
@@ -46,18 +66,9 @@ void CanvasBatcher::Build(const std::vector<CanvasDrawItem>& items) {
         const Graphic& g = *item.graphic;
         const auto& verts = g.CanvasVertices();
         const auto& local = g.mesh.Indices();
-        if (verts.empty() || local.empty() || item.tint.a <= 0.0f) continue;
-        Rect bounds = g.CanvasBounds();
-        if (item.clipped) {
-            if (!bounds.Overlaps(item.clip)) continue;  // wholly clipped away
-            bounds = bounds.Intersect(item.clip);
-        }
-        const Texture* tex = nullptr;
-        for (const CanvasVertex& v : verts)
-            if (v.kind == UiVertexKind::Textured) {
-                tex = g.mainTexture();
-                break;
-            }
+        Rect bounds;
+        if (!DrawnBounds(item, bounds)) continue;
+        const Texture* tex = TextureOf(g);
         const Material* mat = g.material().get();
 
         // The latest draw this graphic may join: same material, a texture it can share, and
@@ -80,16 +91,18 @@ void CanvasBatcher::Build(const std::vector<CanvasDrawItem>& items) {
         } else {
             Open& o = open[size_t(target)];
             if (!o.texture) o.texture = tex;
-            o.bounds = Rect::MinMax(glm::min(o.bounds.min(), bounds.min()), glm::max(o.bounds.max(), bounds.max()));
+            o.bounds = Union(o.bounds, bounds);
         }
 
         const uint32_t base = uint32_t(vertices.size());
         WriteVertices(item, [this](const UiBatchVertex& v) { vertices.push_back(v); });
         std::vector<uint32_t>& list = lists[open[size_t(target)].list];
-        slots[itemIndex] = {target, base, uint32_t(verts.size()), uint32_t(list.size()), uint32_t(local.size()), bounds, tex, mat};
+        const uint32_t count = uint32_t(verts.size());
+        slots[itemIndex] = {target, base, count, count, uint32_t(list.size()), uint32_t(local.size()), bounds, tex, mat, g.meshVersion};
         for (uint32_t i : local) list.push_back(base + i);
     }
 
+    drawBounds.clear();
     for (const Open& o : open) {
         const std::vector<uint32_t>& list = lists[o.list];
         UiDraw d;
@@ -99,43 +112,88 @@ void CanvasBatcher::Build(const std::vector<CanvasDrawItem>& items) {
         d.indexCount = uint32_t(list.size());
         indices.insert(indices.end(), list.begin(), list.end());
         draws.push_back(d);
+        drawBounds.push_back(o.bounds);
     }
     for (Slot& slot : slots)
         if (slot.draw >= 0) slot.indexStart += draws[size_t(slot.draw)].indexStart;
+    liveVertices = vertices.size();
+    // Room for the patches to come (moved graphics, longer texts), so they do not allocate.
+    vertices.reserve(2 * liveVertices + kSpareVertices);
+    indices.reserve(indices.size() + indices.size() / 4 + kSpareVertices);
 }
 
 bool CanvasBatcher::Patch(const std::vector<CanvasDrawItem>& items, const std::vector<size_t>& changed) {
     if (items.size() != slots.size()) return false;
-    for (size_t i : changed) {
+    size_t appended = 0, liveAfter = liveVertices;
+    patchBounds.resize(changed.size());
+    for (size_t c = 0; c < changed.size(); ++c) {
+        const size_t i = changed[c];
         const Slot& slot = slots[i];
         const CanvasDrawItem& item = items[i];
         const Graphic& g = *item.graphic;
-        const auto& verts = g.CanvasVertices();
-        const auto& local = g.mesh.Indices();
-        if (slot.draw < 0 || verts.size() != slot.vertexCount || local.size() != slot.indexCount || item.tint.a <= 0.0f) return false;
-        if (g.material().get() != slot.material) return false;
-        const Texture* tex = nullptr;
-        for (const CanvasVertex& v : verts)
-            if (v.kind == UiVertexKind::Textured) {
-                tex = g.mainTexture();
-                break;
-            }
-        if (tex != slot.texture) return false;
-        Rect bounds = g.CanvasBounds();
-        if (item.clipped) {
-            if (!bounds.Overlaps(item.clip)) return false;
-            bounds = bounds.Intersect(item.clip);
+        Rect& bounds = patchBounds[c];
+        const bool drawn = DrawnBounds(item, bounds);
+        if (slot.draw < 0) {
+            if (drawn) return false;
+            continue;  // drew nothing and still draws nothing
         }
-        // Inside the bounds it was batched with, no draw it skipped over can overlap it now.
-        if (bounds.xMin() < slot.bounds.xMin() || bounds.yMin() < slot.bounds.yMin() || bounds.xMax() > slot.bounds.xMax() ||
-            bounds.yMax() > slot.bounds.yMax())
-            return false;
-        for (size_t k = 0; k < local.size(); ++k)
-            if (indices[slot.indexStart + k] != slot.vertexStart + local[k]) return false;
+        if (!drawn || g.material().get() != slot.material || TextureOf(g) != slot.texture) return false;
+        // Inside the bounds it was batched with, no draw it skipped over can overlap it now;
+        // beyond them, it must stay clear of every other draw.
+        if (!Inside(bounds, slot.bounds))
+            for (size_t d = 0; d < draws.size(); ++d)
+                if (int(d) != slot.draw && drawBounds[d].Overlaps(bounds)) return false;
+        const size_t count = g.CanvasVertices().size();
+        if (count > slot.vertexCapacity) appended += count;
+        liveAfter = liveAfter + count - slot.vertexCount;
     }
-    for (size_t i : changed) {
-        UiBatchVertex* out = vertices.data() + slots[i].vertexStart;
-        WriteVertices(items[i], [&out](const UiBatchVertex& v) { *out++ = v; });
+    // Unused vertices past what the live ones take: batch afresh, which packs them.
+    if (vertices.size() + appended > 2 * liveAfter + kSpareVertices) return false;
+
+    for (size_t c = 0; c < changed.size(); ++c) {
+        const size_t i = changed[c];
+        Slot& slot = slots[i];
+        if (slot.draw < 0) continue;
+        const CanvasDrawItem& item = items[i];
+        const Graphic& g = *item.graphic;
+        const auto& local = g.mesh.Indices();
+        const uint32_t count = uint32_t(g.CanvasVertices().size());
+        // Indices stay right while the mesh and where its vertices sit are the same.
+        bool rewriteIndices = g.meshVersion != slot.meshVersion;
+        if (count > slot.vertexCapacity) {
+            rewriteIndices = true;
+            slot.vertexStart = uint32_t(vertices.size());
+            slot.vertexCapacity = count;
+            vertices.resize(vertices.size() + count);
+        }
+        liveVertices = liveVertices + count - slot.vertexCount;
+        slot.vertexCount = count;
+        UiBatchVertex* out = vertices.data() + slot.vertexStart;
+        WriteVertices(item, [&out](const UiBatchVertex& v) { *out++ = v; });
+
+        const uint32_t oldStart = slot.indexStart, newCount = uint32_t(local.size());
+        if (newCount != slot.indexCount) {
+            rewriteIndices = true;
+            auto at = indices.begin() + std::ptrdiff_t(oldStart);
+            if (newCount > slot.indexCount)
+                indices.insert(at + slot.indexCount, newCount - slot.indexCount, 0u);
+            else
+                indices.erase(at + newCount, at + slot.indexCount);
+            const uint32_t oldCount = slot.indexCount;
+            UiDraw& own = draws[size_t(slot.draw)];
+            own.indexCount = own.indexCount + newCount - oldCount;
+            for (size_t d = size_t(slot.draw) + 1; d < draws.size(); ++d) draws[d].indexStart = draws[d].indexStart + newCount - oldCount;
+            for (Slot& other : slots)
+                if (other.draw >= 0 && other.indexStart > oldStart) other.indexStart = other.indexStart + newCount - oldCount;
+            slot.indexCount = newCount;
+        }
+        if (rewriteIndices)
+            for (uint32_t k = 0; k < newCount; ++k) indices[oldStart + k] = slot.vertexStart + local[k];
+        slot.meshVersion = g.meshVersion;
+
+        const Rect& bounds = patchBounds[c];
+        if (!Inside(bounds, slot.bounds)) slot.bounds = bounds;
+        drawBounds[size_t(slot.draw)] = Union(drawBounds[size_t(slot.draw)], bounds);
     }
     ++version;
     return true;

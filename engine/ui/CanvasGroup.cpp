@@ -32,11 +32,17 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
 void CanvasGroup::Awake() { RectTransform::Ensure(gameObject()); }
 
 void CanvasGroup::OnEnable() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) rt->group = this;
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) {
+        rt->group = this;
+        rt->NotifyLayoutChanged();
+    }
 }
 
 void CanvasGroup::OnDisable() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&transform()); rt && rt->group == this) rt->group = nullptr;
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform()); rt && rt->group == this) {
+        rt->group = nullptr;
+        rt->NotifyLayoutChanged();
+    }
 }
 
 }  // namespace eng

@@ -35,6 +35,15 @@ void Graphic::SetColor(const Color& c) {
 void Graphic::SetMaterial(std::shared_ptr<Material> m) {
     materialRef = std::move(m);
     ++stamp;
+    LooksChanged();
+}
+
+void Graphic::LooksChanged() {
+    if (!registered) return;  // enabling it tells its tree
+    if (Canvas* c = listedBy.Get())
+        c->QueueGraphic(*this);
+    else
+        rectTransform().NotifyLayoutChanged();
 }
 
 bool Graphic::IsRaycastLocationValid(Vec2) const { return true; }
@@ -52,6 +61,7 @@ void Graphic::OnEnable() {
         return;
     }
     rt->graphic = this;
+    node = rt;
     registered = true;
     SetVerticesDirty();
 }
@@ -59,6 +69,9 @@ void Graphic::OnEnable() {
 void Graphic::OnDisable() {
     if (!registered) return;
     registered = false;
+    if (Canvas* c = listedBy.Get()) c->ForgetGraphic(*this);
+    listedBy.Reset();
+    queuedIn = nullptr;
     if (auto* rt = dynamic_cast<RectTransform*>(&transform()); rt && rt->graphic == this) rt->graphic = nullptr;
 }
 
@@ -81,6 +94,7 @@ void Graphic::RebuildMesh() {
     OnPopulateMesh(mesh);
     builtRect = rectTransform().rect();
     meshDirty = false;
+    ++meshVersion;
 }
 
 const VertexHelper& Graphic::Mesh() {
@@ -88,28 +102,32 @@ const VertexHelper& Graphic::Mesh() {
     return mesh;
 }
 
-bool Graphic::UpdateGeometry(const Mat4& rootInverse, float canvasScale) {
-    PrepareGeometry(canvasScale);
-    RectTransform& rt = rectTransform();
+bool Graphic::UpdateGeometry(const Canvas& in, const Mat4& toCanvas, float canvasScale, uint32_t glyphGeneration) {
+    PrepareGeometry(canvasScale, glyphGeneration);
+    RectTransform& rt = *node;
     bool rebuilt = false;
     if (meshDirty || !(builtRect == rt.cached)) {
         RebuildMesh();
         rebuilt = true;
     }
-    if (!rebuilt && rt.Version() == builtTransformVersion) return false;
-    const Mat4 toCanvas = rootInverse * rt.Transform::localToWorldMatrix();
-    builtTransformVersion = rt.Version();
+    // Same mesh, same place on the same canvas (a resize keeps centred widgets where they were).
+    if (!rebuilt && placedIn == &in && toCanvas == placedBy) return false;
+    placedIn = &in;
+    placedBy = toCanvas;
     const auto& src = mesh.Vertices();
     canvasVerts.reserve(src.capacity());  // the room the mesh keeps, so a longer text does not reallocate
     canvasVerts.resize(src.size());
     Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    bool textured = false;
     for (size_t i = 0; i < src.size(); ++i) {
         const UiVertex& v = src[i];
         Vec2 p(toCanvas * Vec4(v.position, 1));
         canvasVerts[i] = {p, v.uv, v.color, v.kind};
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
+        textured |= v.kind == UiVertexKind::Textured;
     }
+    texturedVerts = textured;
     canvasBounds = src.empty() ? Rect() : Rect::MinMax(lo, hi);
     ++stamp;
     return true;
@@ -118,7 +136,10 @@ bool Graphic::UpdateGeometry(const Mat4& rootInverse, float canvasScale) {
 void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale) {
     if (duration <= 0 || !isActiveAndEnabled()) {
         fade.running = false;
-        tint = target;
+        if (!(tint == target)) {
+            tint = target;
+            LooksChanged();
+        }
         return;
     }
     fade = {tint, target, 0, duration, ignoreTimeScale, true};
@@ -138,6 +159,7 @@ bool Graphic::StepFade(float scaledDt, float unscaledDt) {
     tint = {math::Lerp(fade.from.r, fade.to.r, t), math::Lerp(fade.from.g, fade.to.g, t),
             math::Lerp(fade.from.b, fade.to.b, t), math::Lerp(fade.from.a, fade.to.a, t)};
     if (t >= 1) fade.running = false;
+    LooksChanged();
     return fade.running;
 }
 

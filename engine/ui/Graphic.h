@@ -5,6 +5,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/VertexHelper.h"
@@ -41,8 +42,11 @@ public:
     // A second say on hits after the rectangle test: false lets the pointer through.
     virtual bool IsRaycastLocationValid(Vec2 screenPoint) const;
 
-    void SetVerticesDirty() { meshDirty = true; }
-    void SetAllDirty() { meshDirty = true; }
+    void SetVerticesDirty() {
+        meshDirty = true;
+        LooksChanged();
+    }
+    void SetAllDirty() { SetVerticesDirty(); }
 
     // Fades the tint that the colour is multiplied by (transitions of buttons, toggles).
     void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale = true);
@@ -64,8 +68,12 @@ protected:
     Graphic();
     // Fills vh in local space (origin at the pivot). The default is the rectangle in the colour.
     virtual void OnPopulateMesh(VertexHelper& vh);
-    // Runs before the geometry check of each canvas pass with the canvas scale factor.
-    virtual void PrepareGeometry(float canvasScale) { (void)canvasScale; }
+    // Runs before the geometry check of each canvas pass with the canvas scale factor and the
+    // glyph atlas generation.
+    virtual void PrepareGeometry(float canvasScale, uint32_t glyphGeneration) {
+        (void)canvasScale;
+        (void)glyphGeneration;
+    }
     // The kind that vertices get from AddVert(position, colour, uv).
     UiVertexKind DefaultVertexKind() const { return mainTexture() ? UiVertexKind::Textured : UiVertexKind::Solid; }
 
@@ -76,8 +84,10 @@ private:
     friend class CanvasBatcher;
     friend class UiSystem;
 
+    // Tells the canvas that lists this graphic to update it (or, unlisted, its tree to walk).
+    void LooksChanged();
     // Rebuilds and re-places as needed; answers whether the canvas vertices changed.
-    bool UpdateGeometry(const Mat4& rootInverse, float canvasScale);
+    bool UpdateGeometry(const Canvas& in, const Mat4& toCanvas, float canvasScale, uint32_t glyphGeneration);
     void RebuildMesh();
     // Advances a running fade; false when it has ended.
     bool StepFade(float scaledDt, float unscaledDt);
@@ -87,10 +97,19 @@ private:
     std::vector<CanvasVertex> canvasVerts;
     Rect canvasBounds;
     Rect builtRect{0, 0, -1, -1};
-    uint32_t builtTransformVersion = 0;
+    const Canvas* placedIn = nullptr;  // canvas vertices are in this canvas's space
+    Mat4 placedBy{1.0f};               // ... placed by this local-to-canvas matrix
+    uint32_t meshVersion = 0;          // bumped by every mesh rebuild (the batch keeps indices until then)
+    bool texturedVerts = false;        // whether any canvas vertex samples mainTexture()
     uint32_t stamp = 1;
     bool meshDirty = true;
     bool registered = false;
+    RectTransform* node = nullptr;  // while registered: its own, kept to spare the look-up each pass
+    // The canvas whose last walk listed this graphic, at which item; where it is queued.
+    Ref<Canvas> listedBy;
+    uint32_t listedIndex = 0;
+    const Canvas* queuedIn = nullptr;
+    uint32_t queuedEpoch = 0;
 
     Color tint{1, 1, 1, 1};
     struct Fade {

@@ -8,11 +8,17 @@ namespace eng {
 void RectMask2D::Awake() { RectTransform::Ensure(gameObject()); }
 
 void RectMask2D::OnEnable() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) rt->rectMask = this;
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) {
+        rt->rectMask = this;
+        rt->NotifyLayoutChanged();
+    }
 }
 
 void RectMask2D::OnDisable() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&transform()); rt && rt->rectMask == this) rt->rectMask = nullptr;
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform()); rt && rt->rectMask == this) {
+        rt->rectMask = nullptr;
+        rt->NotifyLayoutChanged();
+    }
 }
 
 }  // namespace eng

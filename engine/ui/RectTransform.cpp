@@ -2,11 +2,31 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace eng {
 
 namespace {
 uint32_t g_rectVersion = 1;
+// Bumped after every canvas walk, so marks from before it are stale and notify again.
+uint32_t g_walkEpoch = 1;
+bool g_walking = false;
+}  // namespace
+
+void RectTransform::SetWalking(bool on) {
+    g_walking = on;
+    if (!on) ++g_walkEpoch;
+}
+
+void RectTransform::NotifyLayoutChanged() const {
+    if (g_walking) return;
+    // Up to the top: every canvas on the way walks again. A node already told since the last
+    // walk had its whole chain told then.
+    for (const RectTransform* t = this; t; t = t->parentRt) {
+        if (t->notifiedEpoch == g_walkEpoch) return;
+        t->notifiedEpoch = g_walkEpoch;
+        if (t->canvas) t->canvas->MarkLayoutDirty();
+    }
 }
 
 RectTransform* RectTransform::Create(std::string name, Transform* parent) {
@@ -24,12 +44,17 @@ RectTransform* RectTransform::Ensure(GameObject& object) {
 }
 
 void RectTransform::OnParentChanged() {
+    // Both the tree it left and the one it joined draw differently now.
+    if (parentRt) parentRt->NotifyLayoutChanged();
     parentRt = dynamic_cast<RectTransform*>(parent());
     dirty = true;
+    notifiedEpoch = 0;
+    NotifyLayoutChanged();
 }
 
 void RectTransform::Changed() {
     dirty = true;
+    NotifyLayoutChanged();
     EnsureLayout();
 }
 

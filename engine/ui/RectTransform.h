@@ -67,8 +67,15 @@ public:
     uint32_t RectVersion() const { return rectVersion; }
     RectTransform* parentRect() const { return parentRt; }
 
+    // Tells the canvases above that their trees must be walked again (a placement, a child or a
+    // UI component changed). Cheap when called again before the next walk.
+    void NotifyLayoutChanged() const;
+    // While a canvas walks, the positions the layout writes itself are not news.
+    static void SetWalking(bool on);
+
 protected:
     void OnParentChanged() override;
+    void OnMarkedDirty() override { NotifyLayoutChanged(); }
 
 private:
     friend class Canvas;
@@ -91,6 +98,7 @@ private:
     mutable uint32_t rectVersion = 1;
     mutable uint32_t seenParentVersion = 0;
     mutable bool dirty = true;
+    mutable uint32_t notifiedEpoch = 0;  // the walk epoch the canvases above were told in
 
     // The UI components on this object, kept by them for the canvas walk.
     Graphic* graphic = nullptr;

@@ -132,9 +132,9 @@ void Text::EnsureLayout() {
     laidOut = true;
 }
 
-void Text::PrepareGeometry(float canvasScale) {
+void Text::PrepareGeometry(float canvasScale, uint32_t glyphGeneration) {
     canvasScaleSeen = canvasScale;
-    if (laidOut && (layoutScale != canvasScale || atlasGeneration != UiSystem::Get().Glyphs().Generation())) SetVerticesDirty();
+    if (laidOut && (layoutScale != canvasScale || atlasGeneration != glyphGeneration)) SetVerticesDirty();
 }
 
 void Text::WarmGlyphs(std::string_view extra) {

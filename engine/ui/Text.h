@@ -81,7 +81,7 @@ public:
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
-    void PrepareGeometry(float canvasScale) override;
+    void PrepareGeometry(float canvasScale, uint32_t glyphGeneration) override;
 
 private:
     friend void RegisterUi(ComponentRegistry&);

@@ -134,6 +134,7 @@ void UiSystem::Update() {
         fading[i] = fading.back();
         fading.pop_back();
     }
+    CheckGlyphGeneration();
     PrepareLayout();
     stats = {};
     for (Canvas* c : ordered) {
@@ -144,6 +145,15 @@ void UiSystem::Update() {
         stats.vertices += c->VertexCount();
         stats.rebuiltCanvases += c->RebuildCount() != before;
     }
+    // A restart in the middle of this pass left the texts before it stale: next frame redoes them.
+    CheckGlyphGeneration();
+}
+
+void UiSystem::CheckGlyphGeneration() {
+    const uint32_t now = glyphs ? glyphs->Generation() : 0;
+    if (now == glyphGenerationSeen) return;
+    glyphGenerationSeen = now;
+    for (Canvas* c : canvases) c->MarkLayoutDirty();
 }
 
 void UiSystem::Draw(int width, int height) {

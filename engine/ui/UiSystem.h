@@ -78,6 +78,8 @@ private:
     void OnRenderHook();
     void Update();
     void Draw(int width, int height);
+    // Texts keep glyph uvs of one atlas generation: a restarted atlas sends every canvas round.
+    void CheckGlyphGeneration();
 
     Engine& engine;
     std::unique_ptr<EventSystem> events;
@@ -93,6 +95,7 @@ private:
     bool orderDirty = true;
     bool rendererFailed = false;
     uint32_t updatedFrame = 0, drawnFrame = 0;
+    uint32_t glyphGenerationSeen = 0;  // texts placed glyphs from this atlas generation
     UiFrameStats stats;
 };
 

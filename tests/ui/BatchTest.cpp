@@ -6,7 +6,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/CanvasBatcher.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/GameObject.h"
 
 #include <functional>
 #include <vector>
@@ -16,6 +18,7 @@ namespace {
 using eng::Image;
 using eng::RawImage;
 using eng::Text;
+using eng::Transform;
 using uitest::Place;
 
 class BatchTest : public uitest::UiTest {};
@@ -73,26 +76,31 @@ TEST_F(BatchTest, GroupAlphaAndClipReachTheVertices) {
     EXPECT_EQ(events().ObjectUnder({960 + 120, 540}), nullptr) << "outside its mask it takes none";
 }
 
-// The batch a canvas holds against one built afresh from the same items.
+bool SameVertex(const eng::UiBatchVertex& a, const eng::UiBatchVertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color && a.kind == b.kind && a.clip[0] == b.clip[0] &&
+           a.clip[1] == b.clip[1] && a.clip[2] == b.clip[2] && a.clip[3] == b.clip[3];
+}
+
+// What a batch draws (draw by draw, its texture and each indexed vertex) against one built afresh
+// from the same items. Where the vertices sit in the buffer does not matter.
+void ExpectSameDrawnAs(const eng::CanvasBatcher& held, const eng::CanvasBatcher& fresh) {
+    ASSERT_EQ(held.Draws().size(), fresh.Draws().size());
+    EXPECT_EQ(held.LiveVertexCount(), fresh.LiveVertexCount());
+    for (size_t d = 0; d < fresh.Draws().size(); ++d) {
+        const eng::UiDraw &a = held.Draws()[d], &b = fresh.Draws()[d];
+        EXPECT_EQ(a.texture, b.texture) << "draw " << d;
+        EXPECT_EQ(a.material, b.material) << "draw " << d;
+        ASSERT_EQ(a.indexCount, b.indexCount) << "draw " << d;
+        for (uint32_t k = 0; k < b.indexCount; ++k)
+            ASSERT_TRUE(SameVertex(held.Vertices()[held.Indices()[a.indexStart + k]], fresh.Vertices()[fresh.Indices()[b.indexStart + k]]))
+                << "draw " << d << ", index " << k;
+    }
+}
+
 void ExpectSameAsFreshBuild(const eng::Canvas& canvas) {
     eng::CanvasBatcher fresh;
     fresh.Build(canvas.DrawList());
-    const eng::CanvasBatcher& held = canvas.Batches();
-    ASSERT_EQ(held.Vertices().size(), fresh.Vertices().size());
-    for (size_t i = 0; i < fresh.Vertices().size(); ++i) {
-        const eng::UiBatchVertex &a = held.Vertices()[i], &b = fresh.Vertices()[i];
-        ASSERT_TRUE(a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color.r == b.color.r && a.color.g == b.color.g &&
-                    a.color.b == b.color.b && a.color.a == b.color.a && a.kind == b.kind && a.clip[0] == b.clip[0] &&
-                    a.clip[2] == b.clip[2])
-            << "vertex " << i;
-    }
-    EXPECT_EQ(held.Indices(), fresh.Indices());
-    ASSERT_EQ(held.Draws().size(), fresh.Draws().size());
-    for (size_t i = 0; i < fresh.Draws().size(); ++i) {
-        EXPECT_EQ(held.Draws()[i].indexStart, fresh.Draws()[i].indexStart);
-        EXPECT_EQ(held.Draws()[i].indexCount, fresh.Draws()[i].indexCount);
-        EXPECT_EQ(held.Draws()[i].texture, fresh.Draws()[i].texture);
-    }
+    ExpectSameDrawnAs(canvas.Batches(), fresh);
 }
 
 TEST_F(BatchTest, ChangedGraphicsAreRewrittenInPlaceOrTheCanvasIsBatchedAgain) {
@@ -133,6 +141,105 @@ TEST_F(BatchTest, ChangedGraphicsAreRewrittenInPlaceOrTheCanvasIsBatchedAgain) {
         EXPECT_EQ(canvas->RebuildCount(), ++rebuilds);
         ExpectSameAsFreshBuild(*canvas);
         EXPECT_EQ(canvas->DrawCallCount(), 2);
+    }
+}
+
+// Each change is drawn as a pass that walks and rebuilds everything would draw it, though only
+// what changed is visited: the tree is walked again only when placement or structure changed.
+TEST_F(BatchTest, ChangesDrawAsAFullPassWouldWhileUnchangedWidgetsAreNotWalked) {
+    eng::Canvas* canvas = MakeCanvas();
+    Transform& root = canvas->transform();
+    Image* panel = Add<Image>("Panel", root, {.pos = {-500, 200}, .size = {300, 120}});
+    panel->SetSprite("rounded");
+    panel->SetType(eng::ImageType::Sliced);
+    auto* group = panel->gameObject().AddComponent<eng::CanvasGroup>();
+    Text* label = Add<Text>("Label", panel->transform(), {.size = {280, 60}});
+    label->SetText("Score 100");
+    Image* icon = Add<Image>("Icon", panel->transform(), {.pos = {120, 0}, .size = {30, 30}});
+    Image* bar = Add<Image>("Bar", root, {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 40}});
+    bar->SetSprite("pill");
+    Image* view = Add<Image>("View", root, {.pos = {300, 0}, .size = {400, 300}});
+    view->gameObject().AddComponent<eng::RectMask2D>();
+    eng::RectTransform* content = Node("Content", view->transform(), {.size = {400, 600}});
+    std::vector<Text*> rows;
+    for (int i = 0; i < 6; ++i) {
+        rows.push_back(Add<Text>("Row", *content, {.pos = {0, 250.0f - 100 * i}, .size = {380, 80}}));
+        rows.back()->SetText("Row " + std::to_string(i));
+    }
+    Image* masked = Add<Image>("Masked", root, {.pos = {-300, -250}, .size = {200, 100}});
+    auto* mask = masked->gameObject().AddComponent<eng::Mask>();
+    Add<Text>("Inside", masked->transform(), {.size = {180, 60}})->SetText("Masked");
+    auto* nested = Add<Image>("Sub", root, {.pos = {600, -300}, .size = {200, 100}})->gameObject().AddComponent<eng::Canvas>();
+    Add<Text>("SubLabel", nested->transform(), {.size = {180, 60}})->SetText("Sub");
+    Frame();
+    Frame();
+
+    const uint32_t walks = canvas->WalkCount(), rebuilds = canvas->RebuildCount();
+    Frame();
+    EXPECT_EQ(canvas->WalkCount(), walks) << "a steady frame walks nothing";
+    EXPECT_EQ(canvas->RebuildCount(), rebuilds);
+    label->SetText("Score 1000");
+    icon->SetColor({0, 1, 0, 1});
+    Frame();
+    EXPECT_EQ(canvas->WalkCount(), walks) << "new looks of two graphics: only they are updated";
+    EXPECT_EQ(canvas->RebuildCount(), rebuilds + 1);
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"a text", [&] { label->SetText("Score 20000"); }},
+        {"a shorter text", [&] { label->SetText("S"); }},
+        {"a colour", [&] { icon->SetColor({1, 0, 0, 1}); }},
+        {"a tint", [&] { icon->CrossFadeColor({0.5f, 0.5f, 0.5f, 1}, 0); }},
+        {"a container hidden", [&] { panel->gameObject().SetActive(false); }},
+        {"and shown", [&] { panel->gameObject().SetActive(true); }},
+        {"a graphic disabled", [&] { icon->SetEnabled(false); }},
+        {"a parent moves", [&] { panel->rectTransform().SetAnchoredPosition({-400, 100}); }},
+        {"moved by hand", [&] { panel->transform().SetLocalPosition({700, 500, 0}); }},
+        {"scaled by hand", [&] { panel->transform().SetLocalScale({1.2f, 1.2f, 1}); }},
+        {"anchors resize", [&] { bar->rectTransform().SetAnchors({0, 0}, {0.5f, 0}); }},
+        {"the screen resizes", [] { eng::Screen::SetSize(2400, 1080); }},
+        {"a scroll", [&] { content->SetAnchoredPosition({0, 150}); }},
+        {"a row scrolled out changes", [&] { rows[0]->SetText("Row zero"); }},
+        {"a widget added", [&] { Add<Image>("New", panel->transform(), {.pos = {-120, 0}, .size = {30, 30}})->SetColor({0, 0, 1, 1}); }},
+        {"a widget removed", [&] { eng::DestroyImmediate(&rows[2]->gameObject()); }},
+        {"a group fades", [&] { group->SetAlpha(0.5f); }},
+        {"a group stops blocking", [&] { group->blocksRaycasts = false; }},
+        {"reparented", [&] { label->transform().SetParent(content, false); }},
+        {"sibling order", [&] { panel->transform().SetAsLastSibling(); }},
+        {"a mask graphic hidden", [&] { mask->showMaskGraphic = false; }},
+        {"a nested canvas sorts alone", [&] { nested->overrideSorting = true; }},
+        {"a change inside it", [&] { nested->transform().GetChild(0)->GetComponent<Text>()->SetText("Sub 2"); }},
+        {"and joins again", [&] { nested->overrideSorting = false; }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        Frame();
+        // What this pass drew, against a pass where every canvas walks and every graphic rebuilds.
+        std::vector<std::pair<std::vector<eng::CanvasDrawItem>, eng::CanvasBatcher>> held;
+        const std::vector<eng::Canvas*> drawn = ui().CanvasesInDrawOrder();
+        for (eng::Canvas* c : drawn) held.emplace_back(c->DrawList(), c->Batches());
+        for (eng::Canvas* c : drawn) {
+            c->MarkLayoutDirty();
+            for (eng::Graphic* g : c->gameObject().GetComponentsInChildren<eng::Graphic>()) g->SetVerticesDirty();
+        }
+        Frame();
+        ASSERT_EQ(ui().CanvasesInDrawOrder(), drawn);
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const auto& list = drawn[i]->DrawList();
+            ASSERT_EQ(held[i].first.size(), list.size()) << "canvas " << i;
+            for (size_t k = 0; k < list.size(); ++k) {
+                const eng::CanvasDrawItem &a = held[i].first[k], &b = list[k];
+                EXPECT_TRUE(a.graphic == b.graphic && a.tint == b.tint && a.clip == b.clip && a.clipped == b.clipped &&
+                            a.blocksRaycasts == b.blocksRaycasts)
+                    << "canvas " << i << ", item " << k;
+            }
+            eng::CanvasBatcher fresh;
+            fresh.Build(list);
+            ExpectSameDrawnAs(held[i].second, fresh);
+        }
     }
 }
 
