@@ -117,9 +117,12 @@ void CanvasBatcher::Build(const std::vector<CanvasDrawItem>& items) {
     for (Slot& slot : slots)
         if (slot.draw >= 0) slot.indexStart += draws[size_t(slot.draw)].indexStart;
     liveVertices = vertices.size();
-    // Room for the patches to come (moved graphics, longer texts), so they do not allocate.
-    vertices.reserve(2 * liveVertices + kSpareVertices);
-    indices.reserve(indices.size() + indices.size() / 4 + kSpareVertices);
+    // Room for the patches to come (moved graphics, longer texts), so they do not allocate; grown
+    // only when less than half of that is left, so a canvas that grows a little keeps its storage.
+    if (vertices.capacity() < liveVertices + liveVertices / 2 + kSpareVertices / 2)
+        vertices.reserve(2 * liveVertices + kSpareVertices);
+    if (indices.capacity() < indices.size() + indices.size() / 8 + kSpareVertices / 2)
+        indices.reserve(indices.size() + indices.size() / 4 + kSpareVertices);
 }
 
 bool CanvasBatcher::Patch(const std::vector<CanvasDrawItem>& items, const std::vector<size_t>& changed) {
