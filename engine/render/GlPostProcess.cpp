@@ -150,8 +150,11 @@ int GlPostProcess::Apply(const PostProcessVolume& volume, GlDevice& device, uint
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, readback.data());
         VisibleRects(readback.data(), bw, bh, width, height, volume.bloomIntensity * 0.2f * balance, 64, rects);
-        const size_t tiles = size_t((width + 63) / 64) * size_t((height + 63) / 64);
-        everywhere = rects.size() / 4 * 2 > tiles;  // a few big rectangles cost what the whole does
+        // Rectangles over nearly the whole frame cost what the full-screen triangle does.
+        long long covered = 0;
+        for (size_t i = 0; i + 3 < rects.size(); i += 4)
+            covered += (long long)(rects[i + 2] - rects[i]) * (rects[i + 3] - rects[i + 1]);
+        everywhere = covered * 10 > (long long)width * height * 9;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
