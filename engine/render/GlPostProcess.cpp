@@ -16,17 +16,10 @@ namespace eng {
 
 GlPostProcess::~GlPostProcess() { Release(); }
 
-void GlPostProcess::Free(Target& t) {
-    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
-    if (t.color) glDeleteTextures(1, &t.color);
-    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
-    t = {};
-}
-
 void GlPostProcess::Release() {
     if (generation != 0 && generation == GpuResources::Generation()) {
-        Free(quarter);
-        Free(bloom);
+        FreeGlTarget(quarter);
+        FreeGlTarget(bloom);
         if (rectVbo) glDeleteBuffers(1, &rectVbo);
         if (rectVao) glDeleteVertexArrays(1, &rectVao);
     }
@@ -73,31 +66,6 @@ void GlPostProcess::VisibleRects(const uint8_t* rgba, int bw, int bh, int width,
     }
 }
 
-bool GlPostProcess::Make(Target& t, int width, int height, bool withDepth) {
-    Free(t);
-    t.width = width;
-    t.height = height;
-    glGenTextures(1, &t.color);
-    glBindTexture(GL_TEXTURE_2D, t.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenFramebuffers(1, &t.fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
-    if (withDepth) {
-        glGenRenderbuffers(1, &t.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
-    }
-    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return ok;
-}
-
 int GlPostProcess::Apply(const PostProcessVolume& volume, GlDevice& device, uint32_t fullScreenVao, int width, int height) {
     if (volume.bloomIntensity <= 0.0f) return 0;
     if (generation != GpuResources::Generation()) {
@@ -107,7 +75,7 @@ int GlPostProcess::Apply(const PostProcessVolume& volume, GlDevice& device, uint
     int qw = std::max(width / 4, 1), qh = std::max(height / 4, 1);
     int bw = std::max(width / 8, 1), bh = std::max(height / 8, 1);
     if (quarter.width != qw || quarter.height != qh || !quarter.fbo) {
-        if (!Make(quarter, qw, qh, false) || !Make(bloom, bw, bh, false)) {
+        if (!MakeGlTarget(quarter, qw, qh, false) || !MakeGlTarget(bloom, bw, bh, false)) {
             Log::Error("render", "bloom targets for {}x{} cannot be made; drawing without bloom", width, height);
             Release();
             generation = GpuResources::Generation();

@@ -4,6 +4,8 @@
 // shader applies it as it writes.) On a software rasteriser the blurred image is read back and
 // only the screen tiles it brightens are added, the same pixels for a fraction of the fill.
 
+#include "engine/render/GlTarget.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -27,14 +29,7 @@ public:
                              std::vector<int>& rects);
 
 private:
-    struct Target {
-        uint32_t fbo = 0, color = 0, depth = 0;
-        int width = 0, height = 0;
-    };
-    static bool Make(Target& t, int width, int height, bool withDepth);
-    static void Free(Target& t);
-
-    Target quarter, bloom;
+    GlTarget quarter, bloom;
     uint32_t generation = 0;
     uint32_t rectVao = 0, rectVbo = 0;
     std::vector<uint8_t> readback;

@@ -752,25 +752,7 @@ bool GlRenderer::EnsureScaledTarget(int width, int height) {
     if (scaled.fbo && scaled.width == width && scaled.height == height) return true;
     FreeScaledTarget();
     scaled.generation = GpuResources::Generation();
-    scaled.width = width;
-    scaled.height = height;
-    glGenTextures(1, &scaled.color);
-    glBindTexture(GL_TEXTURE_2D, scaled.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glGenRenderbuffers(1, &scaled.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, scaled.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glGenFramebuffers(1, &scaled.fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, scaled.fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scaled.color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, scaled.depth);
-    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const bool ok = MakeGlTarget(scaled, width, height, true);
     device.InvalidateState();
     if (!ok) {
         Log::Error("render", "a {}x{} target for the render scale cannot be made; drawing at full size", width, height);
@@ -780,11 +762,7 @@ bool GlRenderer::EnsureScaledTarget(int width, int height) {
 }
 
 void GlRenderer::FreeScaledTarget() {
-    if (scaled.generation != 0 && scaled.generation == GpuResources::Generation()) {
-        if (scaled.fbo) glDeleteFramebuffers(1, &scaled.fbo);
-        if (scaled.color) glDeleteTextures(1, &scaled.color);
-        if (scaled.depth) glDeleteRenderbuffers(1, &scaled.depth);
-    }
+    if (scaled.generation != 0 && scaled.generation == GpuResources::Generation()) FreeGlTarget(scaled);
     scaled = {};
 }
 

@@ -8,6 +8,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/GlPostProcess.h"
+#include "engine/render/GlTarget.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -120,9 +121,7 @@ private:
     uint32_t flareVao = 0, flareVbo = 0;
     uint32_t emptyVao = 0;
     int lastWidth = 0, lastHeight = 0;
-    struct ScaledTarget {
-        uint32_t fbo = 0, color = 0, depth = 0;
-        int width = 0, height = 0;
+    struct ScaledTarget : GlTarget {
         uint32_t generation = 0;
     } scaled;
 
