@@ -527,6 +527,7 @@ void GlRenderer::DrawItems(std::vector<DrawItem>& items, bool frontToBack) {
         ++stats.drawCalls;
         stats.triangles += int(sub.indexCount / 3 * bt.count);
         stats.objects += int(bt.count);
+        if (item.lights) stats.lit += int(bt.count);
         if (bt.count > 1) ++stats.batches;
     }
 }
@@ -539,6 +540,11 @@ uint32_t GlRenderer::LightsReaching(const Bounds& b) const {
         Vec3 nearest = glm::clamp(l.position, b.min(), b.max());
         Vec3 gap = nearest - l.position;
         if (glm::dot(gap, gap) > l.range * l.range) continue;
+        // A cone no wider than a half space lights nothing behind the light: a box wholly behind
+        // it (the rider, for the bike's headlight) is not reached.
+        if (l.cosReach >= 0.0f &&
+            glm::dot(b.center - l.position, l.direction) + glm::dot(b.extents, glm::abs(l.direction)) <= 0.0f)
+            continue;
         if (l.cosReach > -1.0f) {
             // The cone against the box's bounding sphere: the sphere reaches in when the angle to
             // its centre, less the angle it spans, is inside the cone's half angle.

@@ -13,6 +13,7 @@ struct RenderStats {
     int triangles = 0;
     int objects = 0;    // renderers, sprites, texts, particle systems and flares drawn
     int batches = 0;    // instanced draws of several objects
+    int lit = 0;        // of the objects, those shading one or more spot or point lights
     int culled = 0;     // renderers outside every view
     int particles = 0;
     int cameras = 0;

@@ -88,12 +88,18 @@ vec3 SpotLights(vec3 p, vec3 n) {
         vec4 color = uDrawSpots[i * 3 + 2];
         vec3 d = pos.xyz - p;
         float dist2 = dot(d, d);
-        vec3 l = d * inversesqrt(max(dist2, 1e-8));
         float x2 = dist2 * pos.w;
-        float window = clamp(1.0 - x2 * x2, 0.0, 1.0);
-        float cone = clamp(dot(dir.xyz, -l) * dir.w + color.w, 0.0, 1.0);
-        float k = window * window * cone * cone * max(dot(n, l), 0.0) / (1.0 + 25.0 * x2);
-        sum += color.rgb * k;
+        // Nothing past the range or outside the cone: the software rasteriser skips the rest for
+        // a block of pixels wholly out of it. No division: 1 / (1 + 25 x2) is q * q.
+        if (x2 < 1.0) {
+            float r = inversesqrt(max(dist2, 1e-8));  // 1 / distance
+            float cone = clamp(dot(dir.xyz, d) * (-r * dir.w) + color.w, 0.0, 1.0);
+            if (cone > 0.0) {
+                float window = 1.0 - x2 * x2;
+                float q = inversesqrt(1.0 + 25.0 * x2);
+                sum += color.rgb * (window * window * cone * cone * max(dot(n, d), 0.0) * (r * q * q));
+            }
+        }
     }
 #endif
     return sum;
@@ -327,8 +333,12 @@ void main() {
     }
 #endif
     float d = dot(dir, vSun.xyz);
-    float disc = clamp((d - vSunCos.y) * vSunCos.z, 0.0, 1.0);
-    col += _SunColor.rgb * ((disc + exp2((d - 1.0) * 865.0) * 0.6) * vSun.w);
+    // The disc and its tight glow only near the sun (past a cosine of 0.985 the glow adds under
+    // 1e-4 of the sun's colour): the software rasteriser skips them for blocks of sky away from it.
+    if (vSun.w > 0.5 && d > min(vSunCos.y, 0.985)) {
+        float disc = clamp((d - vSunCos.y) * vSunCos.z, 0.0, 1.0);
+        col += _SunColor.rgb * (disc + exp2((d - 1.0) * 865.0) * 0.6);
+    }
     fragColor = vec4(col * _Exposure * uBalance.rgb, 1.0);
 }
 )GLSL";

@@ -132,6 +132,33 @@ TEST_F(RenderFixture, RenderersSharingMeshAndMaterialDrawAsOneBatch) {
     EXPECT_EQ(render->renderer().Stats().culled, 40);
 }
 
+TEST_F(RenderFixture, SpotLightShadesOnlyWhatItsConeAndRangeReach) {
+    Boot(true);
+    AddCamera();
+    auto* lamp = eng::GameObject::Create("Lamp");
+    auto* light = lamp->AddComponent<eng::Light>();
+    light->SetType(eng::LightType::Spot);
+    light->SetRange(10);
+    light->SetSpotAngle(60);  // pointing down +z from the origin
+    struct Case {
+        const char* what;
+        eng::Vec3 at, scale;
+        bool lit;
+    } cases[] = {
+        {"ahead in the cone", {0, 0, 4}, {1, 1, 1}, true},
+        {"wide, just behind the light (its bounding sphere holds the light)", {0, 0, -1.2f}, {3, 3, 0.3f}, false},
+        {"beside the cone", {8, 0, 2}, {1, 1, 1}, false},
+        {"ahead, past the range", {0, 0, 14}, {1, 1, 1}, false},
+    };
+    for (const Case& c : cases) {
+        eng::MeshRenderer* box = AddBox(c.at);
+        box->transform().SetLocalScale(c.scale);
+        Capture();
+        EXPECT_EQ(render->renderer().Stats().lit, c.lit ? 1 : 0) << c.what;
+        box->gameObject().SetActive(false);
+    }
+}
+
 TEST_F(RenderFixture, RenderScaleDrawsTheCamerasSmallerAndStretchesThemOntoTheFullFrame) {
     Boot(true, 320, 180);
     AddCamera();
