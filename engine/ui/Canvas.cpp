@@ -20,6 +20,16 @@ namespace eng {
 
 namespace {
 constexpr float kNoClip = 1e9f;
+// How many items ahead a pass over a large screen fetches its scattered objects.
+constexpr size_t kFetchAhead = 4;
+
+// Asks for every cache line of an object (its static type's part) ahead of its use.
+template <class T>
+void Fetch(const T* object) {
+    if (!object) return;
+    const char* bytes = reinterpret_cast<const char*>(object);
+    for (size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+}
 
 // Translate * rotate * scale, without the general products when there is no rotation.
 Mat4 LocalMatrix(const Transform& t) {
@@ -220,7 +230,12 @@ void Canvas::Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& 
         childClip = clip.Intersect(Rect::MinMax(lo, hi));
         childClipped = true;
     }
-    for (Transform* child : node.Children()) {
+    const std::vector<Transform*>& children = node.Children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        // As above: the children and their objects are fetched ahead of their turn.
+        if (i + 2 * kFetchAhead < children.size()) Fetch(static_cast<const RectTransform*>(children[i + 2 * kFetchAhead]));
+        if (i + kFetchAhead < children.size()) Fetch(&children[i + kFetchAhead]->gameObject());
+        Transform* child = children[i];
         GameObject& g = child->gameObject();
         if (!g.activeSelf() || g.IsDestroying()) continue;
         // RectTransform is final: comparing the type is the cheap exact cast.
@@ -254,6 +269,10 @@ void Canvas::BuildDraws() {
 void Canvas::RebuildAll() {
     const uint32_t glyphs = UiSystem::Get().Glyphs().Generation();
     for (size_t i = 0; i < drawList.size(); ++i) {
+        // Graphics and their rectangles lie apart on the heap, and a large screen's no longer sit
+        // in the cache since the walk: fetch them a few items ahead so their misses overlap.
+        if (i + 2 * kFetchAhead < drawList.size()) Fetch(drawList[i + 2 * kFetchAhead].graphic);
+        if (i + kFetchAhead < drawList.size()) Fetch(drawList[i + kFetchAhead].graphic->node);
         CanvasDrawItem& item = drawList[i];
         Graphic& g = *item.graphic;
         g.UpdateGeometry(*this, placements[i], scale, glyphs);
