@@ -233,8 +233,12 @@ void Canvas::Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& 
     const std::vector<Transform*>& children = node.Children();
     for (size_t i = 0; i < children.size(); ++i) {
         // As above: the children and their objects are fetched ahead of their turn.
-        if (i + 2 * kFetchAhead < children.size()) Fetch(static_cast<const RectTransform*>(children[i + 2 * kFetchAhead]));
-        if (i + kFetchAhead < children.size()) Fetch(&children[i + kFetchAhead]->gameObject());
+        if (i + 2 * kFetchAhead < children.size()) __builtin_prefetch(children[i + 2 * kFetchAhead]);
+        if (i + kFetchAhead < children.size()) {
+            const auto* next = static_cast<const RectTransform*>(children[i + kFetchAhead]);
+            Fetch(next);
+            Fetch(&next->gameObject());
+        }
         Transform* child = children[i];
         GameObject& g = child->gameObject();
         if (!g.activeSelf() || g.IsDestroying()) continue;
