@@ -23,12 +23,12 @@ constexpr float kNoClip = 1e9f;
 // How many items ahead a pass over a large screen fetches its scattered objects.
 constexpr size_t kFetchAhead = 4;
 
-// Asks for every cache line of an object (its static type's part) ahead of its use.
-template <class T>
-void Fetch(const T* object) {
+// Asks for the cache lines of an object's first `size` bytes ahead of their use (a hint: it
+// never faults, past the object's end included).
+void Fetch(const void* object, size_t size) {
     if (!object) return;
-    const char* bytes = reinterpret_cast<const char*>(object);
-    for (size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+    const char* bytes = static_cast<const char*>(object);
+    for (size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(bytes + offset);
 }
 
 // Translate * rotate * scale, without the general products when there is no rotation.
@@ -235,9 +235,9 @@ void Canvas::Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& 
         // As above: the children and their objects are fetched ahead of their turn.
         if (i + 2 * kFetchAhead < children.size()) __builtin_prefetch(children[i + 2 * kFetchAhead]);
         if (i + kFetchAhead < children.size()) {
-            const auto* next = static_cast<const RectTransform*>(children[i + kFetchAhead]);
-            Fetch(next);
-            Fetch(&next->gameObject());
+            const Transform* next = children[i + kFetchAhead];
+            Fetch(next, sizeof(RectTransform));  // the walk reads rectangles only
+            Fetch(&next->gameObject(), sizeof(GameObject));
         }
         Transform* child = children[i];
         GameObject& g = child->gameObject();
@@ -275,8 +275,8 @@ void Canvas::RebuildAll() {
     for (size_t i = 0; i < drawList.size(); ++i) {
         // Graphics and their rectangles lie apart on the heap, and a large screen's no longer sit
         // in the cache since the walk: fetch them a few items ahead so their misses overlap.
-        if (i + 2 * kFetchAhead < drawList.size()) Fetch(drawList[i + 2 * kFetchAhead].graphic);
-        if (i + kFetchAhead < drawList.size()) Fetch(drawList[i + kFetchAhead].graphic->node);
+        if (i + 2 * kFetchAhead < drawList.size()) Fetch(drawList[i + 2 * kFetchAhead].graphic, sizeof(Graphic));
+        if (i + kFetchAhead < drawList.size()) Fetch(drawList[i + kFetchAhead].graphic->node, sizeof(RectTransform));
         CanvasDrawItem& item = drawList[i];
         Graphic& g = *item.graphic;
         g.UpdateGeometry(*this, placements[i], scale, glyphs);
