@@ -89,8 +89,8 @@ vec3 SpotLights(vec3 p, vec3 n) {
         vec3 d = pos.xyz - p;
         float dist2 = dot(d, d);
         float x2 = dist2 * pos.w;
-        // Nothing past the range or outside the cone: the software rasteriser skips the rest for
-        // a block of pixels wholly out of it. No division: 1 / (1 + 25 x2) is q * q.
+        // Nothing past the range or outside the cone, so a block of pixels wholly out of it may
+        // skip the rest. No division: 1 / (1 + 25 x2) is q * q.
         if (x2 < 1.0) {
             float r = inversesqrt(max(dist2, 1e-8));  // 1 / distance
             float cone = clamp(dot(dir.xyz, d) * (-r * dir.w) + color.w, 0.0, 1.0);
@@ -334,7 +334,7 @@ void main() {
 #endif
     float d = dot(dir, vSun.xyz);
     // The disc and its tight glow only near the sun (past a cosine of 0.985 the glow adds under
-    // 1e-4 of the sun's colour): the software rasteriser skips them for blocks of sky away from it.
+    // 1e-4 of the sun's colour), so blocks of sky away from it may skip them.
     if (vSun.w > 0.5 && d > min(vSunCos.y, 0.985)) {
         float disc = clamp((d - vSunCos.y) * vSunCos.z, 0.0, 1.0);
         col += _SunColor.rgb * (disc + exp2((d - 1.0) * 865.0) * 0.6);
