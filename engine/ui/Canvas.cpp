@@ -232,7 +232,8 @@ void Canvas::Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& 
     }
     const std::vector<Transform*>& children = node.Children();
     for (size_t i = 0; i < children.size(); ++i) {
-        // As above: the children and their objects are fetched ahead of their turn.
+        // Children and their objects lie apart on the heap, and a large screen's do not all sit
+        // in the cache: fetch them a few children ahead so their misses overlap.
         if (i + 2 * kFetchAhead < children.size()) __builtin_prefetch(children[i + 2 * kFetchAhead]);
         if (i + kFetchAhead < children.size()) {
             const Transform* next = children[i + kFetchAhead];
@@ -273,8 +274,7 @@ void Canvas::BuildDraws() {
 void Canvas::RebuildAll() {
     const uint32_t glyphs = UiSystem::Get().Glyphs().Generation();
     for (size_t i = 0; i < drawList.size(); ++i) {
-        // Graphics and their rectangles lie apart on the heap, and a large screen's no longer sit
-        // in the cache since the walk: fetch them a few items ahead so their misses overlap.
+        // As in the walk, for the graphics and their rectangles, gone from the cache since.
         if (i + 2 * kFetchAhead < drawList.size()) Fetch(drawList[i + 2 * kFetchAhead].graphic, sizeof(Graphic));
         if (i + kFetchAhead < drawList.size()) Fetch(drawList[i + kFetchAhead].graphic->node, sizeof(RectTransform));
         CanvasDrawItem& item = drawList[i];
