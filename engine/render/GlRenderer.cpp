@@ -86,6 +86,12 @@ void InstanceAttributes(uint32_t vbo, size_t base, GLsizei stride) {
     }
 }
 
+// A software rasteriser bins the triangles it is given and starts shading pixels only at a
+// flush, so its threads would sit idle while a pass is submitted: a pass is handed over this
+// many triangles at a time, the near batches shaded while the far ones are still on their way.
+// (A GPU, a tiled one above all, gains nothing from a flush inside a pass.)
+constexpr int kSoftwareFlushTriangles = 1500;
+
 // Fresh storage on every upload: writing into storage that queued draws still read would make
 // the driver finish those draws first (the software rasteriser does exactly that).
 void Upload(uint32_t vbo, const void* data, size_t bytes) {
@@ -498,6 +504,7 @@ void GlRenderer::DrawItems(std::vector<DrawItem>& items, bool frontToBack) {
     const Material* boundMaterial = nullptr;
     const MaterialProperties* boundOverrides = nullptr;
     uint32_t boundProgram = 0;
+    int unflushed = 0;  // triangles given since the last flush
     for (const Batch& bt : batches) {
         const DrawItem& item = items[bt.first];
         if (item.particles) {
@@ -525,7 +532,13 @@ void GlRenderer::DrawItems(std::vector<DrawItem>& items, bool frontToBack) {
         glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(size_t(sub.indexStart) * sizeof(uint32_t)), GLsizei(bt.count));
         ++stats.drawCalls;
-        stats.triangles += int(sub.indexCount / 3 * bt.count);
+        const int triangles = int(sub.indexCount / 3 * bt.count);
+        stats.triangles += triangles;
+        unflushed += triangles;
+        if (unflushed >= kSoftwareFlushTriangles && device.SoftwareRaster()) {
+            glFlush();
+            unflushed = 0;
+        }
         stats.objects += int(bt.count);
         if (item.lights) stats.lit += int(bt.count);
         if (bt.count > 1) ++stats.batches;
