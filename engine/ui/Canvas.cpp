@@ -140,6 +140,7 @@ void Canvas::PrepareLayout(int screenWidth, int screenHeight) {
     if (!layoutDirty && !WatchesChanged()) return;
     layoutDirty = false;
     RectTransform::SetWalking(true);
+    walkGlyphs = UiSystem::Get().Glyphs().Generation();
     rt.EnsureLayout();
     drawList.clear();
     groupTints.clear();
@@ -184,6 +185,26 @@ void Canvas::ForgetGraphic(const Graphic& g) {
     if (g.queuedIn == this && g.queuedEpoch == queueEpoch) std::erase_if(queued, [&](const Queued& q) { return q.graphic == &g; });
 }
 
+namespace {
+Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+}  // namespace
+
+void Canvas::List(Graphic& g, const Color& groupTint, const Mat4& toCanvas, const Rect& clip, bool clipped, bool blocks) {
+    // Its geometry is brought up to date here, while its objects are in the cache from the walk:
+    // on a large screen a second pass over them would fetch them all again.
+    g.UpdateGeometry(*this, toCanvas, scale, walkGlyphs);
+    CanvasDrawItem item;
+    item.graphic = &g;
+    item.tint = Times(groupTint, g.tintColor());
+    item.clip = clip;
+    item.clipped = clipped;
+    item.blocksRaycasts = blocks;
+    item.stamp = g.stamp;
+    drawList.push_back(item);
+    groupTints.push_back(groupTint);
+    placements.push_back(toCanvas);
+}
+
 void Canvas::Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& groupTint, bool blocks, const Rect& clip, bool clipped) {
     node.Refresh();
     const Mat4 toCanvas = parentToCanvas ? *parentToCanvas * LocalMatrix(node) : Mat4(1.0f);
@@ -195,26 +216,10 @@ void Canvas::Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& 
     }
     if (node.mask) maskWatches.push_back({node.mask, node.mask->showMaskGraphic});
     if (Graphic* gr = node.graphic; gr && !(node.mask && !node.mask->showMaskGraphic)) {
-        CanvasDrawItem item;
-        item.graphic = gr;
-        item.tint = tint;
-        item.clip = clip;
-        item.clipped = clipped;
-        item.blocksRaycasts = blocks;
-        drawList.push_back(item);
-        groupTints.push_back(tint);
-        placements.push_back(toCanvas);
+        List(*gr, tint, toCanvas, clip, clipped, blocks);
     } else if (gr && node.mask) {
         // A hidden mask graphic still takes pointers, as the mask's area does.
-        CanvasDrawItem item;
-        item.graphic = gr;
-        item.tint = Color(1, 1, 1, 0);
-        item.clip = clip;
-        item.clipped = clipped;
-        item.blocksRaycasts = blocks;
-        drawList.push_back(item);
-        groupTints.push_back(item.tint);
-        placements.push_back(toCanvas);
+        List(*gr, Color(1, 1, 1, 0), toCanvas, clip, clipped, blocks);
     }
     Rect childClip = clip;
     bool childClipped = clipped;
@@ -237,8 +242,13 @@ void Canvas::Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& 
         if (i + 2 * kFetchAhead < children.size()) __builtin_prefetch(children[i + 2 * kFetchAhead]);
         if (i + kFetchAhead < children.size()) {
             const Transform* next = children[i + kFetchAhead];
-            Fetch(next, sizeof(RectTransform));  // the walk reads rectangles only
+            Fetch(next, sizeof(RectTransform));
             Fetch(&next->gameObject(), sizeof(GameObject));
+        }
+        // The graphic's pointer is read from a rectangle fetched two children ago.
+        if (i + kFetchAhead / 2 < children.size()) {
+            const Transform* next = children[i + kFetchAhead / 2];
+            if (typeid(*next) == typeid(RectTransform)) Fetch(static_cast<const RectTransform*>(next)->graphic, sizeof(Graphic));
         }
         Transform* child = children[i];
         GameObject& g = child->gameObject();
@@ -258,14 +268,10 @@ void Canvas::Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& 
     }
 }
 
-namespace {
-Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-}  // namespace
-
 void Canvas::BuildDraws() {
     if (walkedSinceBuild) {
         walkedSinceBuild = false;
-        RebuildAll();
+        BuildBatches();
     } else if (!queued.empty()) {
         PatchQueued();
     }
@@ -285,6 +291,10 @@ void Canvas::RebuildAll() {
     }
     queued.clear();
     ++queueEpoch;
+    BuildBatches();
+}
+
+void Canvas::BuildBatches() {
     if (everBuilt && drawList == lastDrawList) return;
     // The same items with new geometry or tint in a few graphics: rewrite those in place rather
     // than batching every graphic again.

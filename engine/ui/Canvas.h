@@ -75,18 +75,23 @@ private:
 
     // Sizes the root to the screen, brings the layout up to date and lists the graphics.
     void PrepareLayout(int screenWidth, int screenHeight);
-    // Builds geometry and draws from the list of the last PrepareLayout.
+    // Builds the draws from the list of the last PrepareLayout (whose walk updated the geometry).
     void BuildDraws();
     // The node's local-to-canvas matrix is built down the tree: its parent's (null for the
     // canvas's own node) times its own.
     void Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& groupTint, bool blocks, const Rect& clip, bool clipped);
+    // Updates a graphic the walk reached and adds it to the list.
+    void List(Graphic& g, const Color& groupTint, const Mat4& toCanvas, const Rect& clip, bool clipped, bool blocks);
 
     // A listed graphic whose own looks changed (text, colour, sprite, fade): only it is updated.
     void QueueGraphic(Graphic& g);
     void ForgetGraphic(const Graphic& g);
     // Values the walk read from plain fields nobody announces changing.
     bool WatchesChanged() const;
+    // Updates every listed graphic's geometry, then batches.
     void RebuildAll();
+    // Batches the list: patches the last batches where only some items changed.
+    void BuildBatches();
     void PatchQueued();
 
     float scale = 1.0f;
@@ -122,6 +127,7 @@ private:
     bool everBuilt = false;
     bool layoutDirty = true;
     bool walkedSinceBuild = false;
+    uint32_t walkGlyphs = 0;  // the glyph atlas's generation when the walk began
 
     friend class Graphic;
 };
