@@ -142,19 +142,23 @@ void Canvas::PrepareLayout(int screenWidth, int screenHeight) {
     RectTransform::SetWalking(true);
     walkGlyphs = UiSystem::Get().Glyphs().Generation();
     rt.EnsureLayout();
+    // Last walk's lists are kept to compare with; their storage comes back as this walk's.
+    lastWalk.usable = everBuilt && lastWalk.scale == scale && lastWalk.glyphs == walkGlyphs;
+    lastWalk.scale = scale;
+    lastWalk.glyphs = walkGlyphs;
+    std::swap(drawList, lastWalk.items);
+    std::swap(groupTints, lastWalk.groupTints);
+    std::swap(placements, lastWalk.placements);
+    std::swap(seen, lastWalk.seen);
     drawList.clear();
     groupTints.clear();
     placements.clear();
+    seen.clear();
     groupWatches.clear();
     maskWatches.clear();
     canvasWatches.clear();
     Walk(rt, nullptr, Color::White(), true, Rect(-kNoClip, -kNoClip, 2 * kNoClip, 2 * kNoClip), false);
     RectTransform::SetWalking(false);
-    for (size_t i = 0; i < drawList.size(); ++i) {
-        Graphic& g = *drawList[i].graphic;
-        g.listedBy.Reset(this);
-        g.listedIndex = uint32_t(i);
-    }
     // The full build after a walk updates every graphic; what was queued is covered.
     queued.clear();
     ++queueEpoch;
@@ -189,20 +193,34 @@ namespace {
 Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
 
-void Canvas::List(Graphic& g, const Color& groupTint, const Mat4& toCanvas, const Rect& clip, bool clipped, bool blocks) {
-    // Its geometry is brought up to date here, while its objects are in the cache from the walk:
-    // on a large screen a second pass over them would fetch them all again.
-    g.UpdateGeometry(*this, toCanvas, scale, walkGlyphs);
+void Canvas::List(Graphic& g, const RectTransform& node, const Color& groupTint, const Mat4& toCanvas, const Rect& clip,
+                  bool clipped, bool blocks) {
+    const size_t index = drawList.size();
     CanvasDrawItem item;
-    item.graphic = &g;
-    item.tint = Times(groupTint, g.tintColor());
+    // The same graphic at the same place in the list, with the same rectangle, looks, placement
+    // and tint from above as the last walk found: its item stands, and the graphic (apart on the
+    // heap) is not fetched at all. That is most of a resized screen.
+    const LastWalk& last = lastWalk;
+    if (last.usable && index < last.items.size() && last.items[index].graphic == &g &&
+        last.seen[index] == Seen{node.rectVersion, node.graphicVersion} && last.groupTints[index] == groupTint &&
+        last.placements[index] == toCanvas) {
+        item = last.items[index];
+    } else {
+        // Brought up to date here, while its objects are in the cache from the walk.
+        g.UpdateGeometry(*this, toCanvas, scale, walkGlyphs);
+        item.graphic = &g;
+        item.tint = Times(groupTint, g.tintColor());
+        item.stamp = g.stamp;
+        g.listedBy.Reset(this);
+        g.listedIndex = uint32_t(index);
+    }
     item.clip = clip;
     item.clipped = clipped;
     item.blocksRaycasts = blocks;
-    item.stamp = g.stamp;
     drawList.push_back(item);
     groupTints.push_back(groupTint);
     placements.push_back(toCanvas);
+    seen.push_back({node.rectVersion, node.graphicVersion});
 }
 
 void Canvas::Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& groupTint, bool blocks, const Rect& clip, bool clipped) {
@@ -216,10 +234,10 @@ void Canvas::Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& 
     }
     if (node.mask) maskWatches.push_back({node.mask, node.mask->showMaskGraphic});
     if (Graphic* gr = node.graphic; gr && !(node.mask && !node.mask->showMaskGraphic)) {
-        List(*gr, tint, toCanvas, clip, clipped, blocks);
+        List(*gr, node, tint, toCanvas, clip, clipped, blocks);
     } else if (gr && node.mask) {
         // A hidden mask graphic still takes pointers, as the mask's area does.
-        List(*gr, Color(1, 1, 1, 0), toCanvas, clip, clipped, blocks);
+        List(*gr, node, Color(1, 1, 1, 0), toCanvas, clip, clipped, blocks);
     }
     Rect childClip = clip;
     bool childClipped = clipped;
@@ -242,13 +260,8 @@ void Canvas::Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& 
         if (i + 2 * kFetchAhead < children.size()) __builtin_prefetch(children[i + 2 * kFetchAhead]);
         if (i + kFetchAhead < children.size()) {
             const Transform* next = children[i + kFetchAhead];
-            Fetch(next, sizeof(RectTransform));
+            Fetch(next, sizeof(RectTransform));  // the walk reads rectangles only
             Fetch(&next->gameObject(), sizeof(GameObject));
-        }
-        // The graphic's pointer is read from a rectangle fetched two children ago.
-        if (i + kFetchAhead / 2 < children.size()) {
-            const Transform* next = children[i + kFetchAhead / 2];
-            if (typeid(*next) == typeid(RectTransform)) Fetch(static_cast<const RectTransform*>(next)->graphic, sizeof(Graphic));
         }
         Transform* child = children[i];
         GameObject& g = child->gameObject();

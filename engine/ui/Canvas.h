@@ -80,8 +80,10 @@ private:
     // The node's local-to-canvas matrix is built down the tree: its parent's (null for the
     // canvas's own node) times its own.
     void Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& groupTint, bool blocks, const Rect& clip, bool clipped);
-    // Updates a graphic the walk reached and adds it to the list.
-    void List(Graphic& g, const Color& groupTint, const Mat4& toCanvas, const Rect& clip, bool clipped, bool blocks);
+    // Adds a graphic the walk reached to the list, updating it unless nothing it depends on
+    // changed since the last walk listed it at the same place.
+    void List(Graphic& g, const RectTransform& node, const Color& groupTint, const Mat4& toCanvas, const Rect& clip,
+              bool clipped, bool blocks);
 
     // A listed graphic whose own looks changed (text, colour, sprite, fade): only it is updated.
     void QueueGraphic(Graphic& g);
@@ -99,6 +101,21 @@ private:
     std::vector<CanvasDrawItem> drawList, lastDrawList;
     std::vector<Color> groupTints;  // per item, the tint the walk found before the graphic's own
     std::vector<Mat4> placements;   // per item, its local-to-canvas matrix
+    struct Seen {
+        uint32_t rect = 0, graphic = 0;  // the node's rectangle and graphic versions when listed
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;  // per item
+    // The last walk's lists, which the walk compares with as it goes.
+    struct LastWalk {
+        std::vector<CanvasDrawItem> items;
+        std::vector<Color> groupTints;
+        std::vector<Mat4> placements;
+        std::vector<Seen> seen;
+        float scale = 0;
+        uint32_t glyphs = 0;
+        bool usable = false;  // the canvas scale and the glyph atlas are as they were then
+    } lastWalk;
     std::vector<size_t> patchList;  // items whose geometry changed since the last build
     struct Queued {
         Graphic* graphic;

@@ -39,6 +39,7 @@ void Graphic::SetMaterial(std::shared_ptr<Material> m) {
 }
 
 void Graphic::LooksChanged() {
+    if (node) node->GraphicChanged();
     if (!registered) return;  // enabling it tells its tree
     if (Canvas* c = listedBy.Get())
         c->QueueGraphic(*this);
@@ -114,6 +115,7 @@ bool Graphic::UpdateGeometry(const Canvas& in, const Mat4& toCanvas, float canva
     if (!rebuilt && placedIn == &in && toCanvas == placedBy) return false;
     placedIn = &in;
     placedBy = toCanvas;
+    rt.GraphicChanged();
     const auto& src = mesh.Vertices();
     canvasVerts.reserve(src.capacity());  // the room the mesh keeps, so a longer text does not reallocate
     canvasVerts.resize(src.size());

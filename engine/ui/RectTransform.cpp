@@ -11,7 +11,10 @@ uint32_t g_rectVersion = 1;
 // Bumped after every canvas walk, so marks from before it are stale and notify again.
 uint32_t g_walkEpoch = 1;
 bool g_walking = false;
+uint32_t g_graphicVersion = 0;
 }  // namespace
+
+void RectTransform::GraphicChanged() { graphicVersion = ++g_graphicVersion; }
 
 void RectTransform::SetWalking(bool on) {
     g_walking = on;

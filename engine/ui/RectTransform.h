@@ -99,6 +99,11 @@ private:
     mutable uint32_t seenParentVersion = 0;
     mutable bool dirty = true;
     mutable uint32_t notifiedEpoch = 0;  // the walk epoch the canvases above were told in
+    // Changed (to a value never used before) whenever this object's graphic changes its looks or
+    // is placed anew: kept here, which the canvas walk reads anyway, so that a walk can tell an
+    // unchanged graphic without fetching it.
+    uint32_t graphicVersion = 0;
+    void GraphicChanged();
 
     // The UI components on this object, kept by them for the canvas walk.
     Graphic* graphic = nullptr;

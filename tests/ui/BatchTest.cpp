@@ -21,7 +21,41 @@ using eng::Text;
 using eng::Transform;
 using uitest::Place;
 
-class BatchTest : public uitest::UiTest {};
+bool SameVertex(const eng::UiBatchVertex& a, const eng::UiBatchVertex& b);
+void ExpectSameDrawnAs(const eng::CanvasBatcher& held, const eng::CanvasBatcher& fresh);
+
+class BatchTest : public uitest::UiTest {
+protected:
+    // What the last frame drew, against a pass where every canvas walks and every graphic
+    // rebuilds. Then a walk with nothing changed, so that the next frame's walk finds every widget
+    // as the last walk left it.
+    void ExpectSameAsFullPass() {
+        std::vector<std::pair<std::vector<eng::CanvasDrawItem>, eng::CanvasBatcher>> held;
+        const std::vector<eng::Canvas*> drawn = ui().CanvasesInDrawOrder();
+        for (eng::Canvas* c : drawn) held.emplace_back(c->DrawList(), c->Batches());
+        for (eng::Canvas* c : drawn) {
+            c->MarkLayoutDirty();
+            for (eng::Graphic* g : c->gameObject().GetComponentsInChildren<eng::Graphic>()) g->SetVerticesDirty();
+        }
+        Frame();
+        ASSERT_EQ(ui().CanvasesInDrawOrder(), drawn);
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const auto& list = drawn[i]->DrawList();
+            ASSERT_EQ(held[i].first.size(), list.size()) << "canvas " << i;
+            for (size_t k = 0; k < list.size(); ++k) {
+                const eng::CanvasDrawItem &a = held[i].first[k], &b = list[k];
+                EXPECT_TRUE(a.graphic == b.graphic && a.tint == b.tint && a.clip == b.clip && a.clipped == b.clipped &&
+                            a.blocksRaycasts == b.blocksRaycasts)
+                    << "canvas " << i << ", item " << k;
+            }
+            eng::CanvasBatcher fresh;
+            fresh.Build(list);
+            ExpectSameDrawnAs(held[i].second, fresh);
+        }
+        for (eng::Canvas* c : drawn) c->MarkLayoutDirty();
+        Frame();
+    }
+};
 
 TEST_F(BatchTest, DrawsMergeAcrossTextAndOneAtlas) {
     eng::Canvas* canvas = MakeCanvas();
@@ -195,11 +229,19 @@ TEST_F(BatchTest, ChangesDrawAsAFullPassWouldWhileUnchangedWidgetsAreNotWalked) 
         {"a container hidden", [&] { panel->gameObject().SetActive(false); }},
         {"and shown", [&] { panel->gameObject().SetActive(true); }},
         {"a graphic disabled", [&] { icon->SetEnabled(false); }},
+        {"coloured while disabled", [&] { icon->SetColor({1, 1, 0, 1}); }},
+        {"enabled again", [&] { icon->SetEnabled(true); }},
         {"a parent moves", [&] { panel->rectTransform().SetAnchoredPosition({-400, 100}); }},
+        {"and again as a widget it does not move changes colour", [&] {
+             panel->rectTransform().SetAnchoredPosition({-420, 110});
+             bar->SetColor({0.2f, 0.4f, 1, 1});
+         }},
         {"moved by hand", [&] { panel->transform().SetLocalPosition({700, 500, 0}); }},
         {"scaled by hand", [&] { panel->transform().SetLocalScale({1.2f, 1.2f, 1}); }},
         {"anchors resize", [&] { bar->rectTransform().SetAnchors({0, 0}, {0.5f, 0}); }},
         {"the screen resizes", [] { eng::Screen::SetSize(2400, 1080); }},
+        {"and back, with a new colour", [&] { eng::Screen::SetSize(1920, 1080), icon->SetColor({0, 1, 1, 1}); }},
+        {"the canvas scale changes", [] { eng::Screen::SetSize(1280, 720); }},
         {"a scroll", [&] { content->SetAnchoredPosition({0, 150}); }},
         {"a row scrolled out changes", [&] { rows[0]->SetText("Row zero"); }},
         {"a widget added", [&] { Add<Image>("New", panel->transform(), {.pos = {-120, 0}, .size = {30, 30}})->SetColor({0, 0, 1, 1}); }},
@@ -211,35 +253,64 @@ TEST_F(BatchTest, ChangesDrawAsAFullPassWouldWhileUnchangedWidgetsAreNotWalked) 
         {"a mask graphic hidden", [&] { mask->showMaskGraphic = false; }},
         {"a nested canvas sorts alone", [&] { nested->overrideSorting = true; }},
         {"a change inside it", [&] { nested->transform().GetChild(0)->GetComponent<Text>()->SetText("Sub 2"); }},
+        // Drawn by the nested canvas for a pass, then back where it was in the root's list.
+        {"the last row moves into it", [&] { rows[5]->transform().SetParent(&nested->transform(), false); }},
+        {"and back", [&] { rows[5]->transform().SetParent(content, false); }},
         {"and joins again", [&] { nested->overrideSorting = false; }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         step.change();
         Frame();
-        // What this pass drew, against a pass where every canvas walks and every graphic rebuilds.
-        std::vector<std::pair<std::vector<eng::CanvasDrawItem>, eng::CanvasBatcher>> held;
-        const std::vector<eng::Canvas*> drawn = ui().CanvasesInDrawOrder();
-        for (eng::Canvas* c : drawn) held.emplace_back(c->DrawList(), c->Batches());
-        for (eng::Canvas* c : drawn) {
-            c->MarkLayoutDirty();
-            for (eng::Graphic* g : c->gameObject().GetComponentsInChildren<eng::Graphic>()) g->SetVerticesDirty();
-        }
+        ExpectSameAsFullPass();
+    }
+}
+
+// A walk keeps the items of the widgets it finds as the last walk left them; changes that arrive
+// in its own frame, to widgets it did not move, are drawn all the same.
+TEST_F(BatchTest, AWalkDrawsTheChangesOfItsOwnFrame) {
+    eng::Canvas* canvas = MakeCanvas();
+    Image* mover = Add<Image>("Mover", canvas->transform(), {.pos = {-300, 0}, .size = {100, 100}});
+    Image* still = Add<Image>("Still", canvas->transform(), {.pos = {300, 0}, .size = {100, 100}});
+    Text* label = Add<Text>("Label", canvas->transform(), {.pos = {0, 200}, .size = {300, 40}});
+    label->SetText("A");
+    Frame();
+    ExpectSameAsFullPass();
+    // The colours the batches draw, and how many vertices.
+    auto drawsColour = [&](eng::Color32 c) {
+        const eng::CanvasBatcher& b = canvas->Batches();
+        for (uint32_t i : b.Indices())
+            if (b.Vertices()[i].color == c) return true;
+        return false;
+    };
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::function<bool()> drawn;
+    } steps[] = {
+        {"a colour", [&] { still->SetColor({1, 0, 0, 1}); }, [&] { return drawsColour({255, 0, 0, 255}); }},
+        {"a tint", [&] { still->CrossFadeColor({0, 0, 0, 1}, 0); }, [&] { return drawsColour({0, 0, 0, 255}); }},
+        {"a longer text", [&] { label->SetText("ABC"); }, [&] { return canvas->Batches().LiveVertexCount() == 4 + 4 + 3 * 4; }},
+        {"coloured while disabled",
+         [&] {
+             still->CrossFadeColor({1, 1, 1, 1}, 0);
+             still->SetEnabled(false);
+             still->SetColor({0, 0, 1, 1});
+             still->SetEnabled(true);
+         },
+         [&] { return drawsColour({0, 0, 255, 255}); }},
+    };
+    float x = -300;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        mover->rectTransform().SetAnchoredPosition({x += 10, 0});  // so that the canvas walks
+        const uint32_t walks = canvas->WalkCount();
         Frame();
-        ASSERT_EQ(ui().CanvasesInDrawOrder(), drawn);
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            const auto& list = drawn[i]->DrawList();
-            ASSERT_EQ(held[i].first.size(), list.size()) << "canvas " << i;
-            for (size_t k = 0; k < list.size(); ++k) {
-                const eng::CanvasDrawItem &a = held[i].first[k], &b = list[k];
-                EXPECT_TRUE(a.graphic == b.graphic && a.tint == b.tint && a.clip == b.clip && a.clipped == b.clipped &&
-                            a.blocksRaycasts == b.blocksRaycasts)
-                    << "canvas " << i << ", item " << k;
-            }
-            eng::CanvasBatcher fresh;
-            fresh.Build(list);
-            ExpectSameDrawnAs(held[i].second, fresh);
-        }
+        ASSERT_EQ(canvas->WalkCount(), walks + 1);
+        EXPECT_TRUE(step.drawn());
+        ExpectSameAsFullPass();
     }
 }
 
