@@ -85,6 +85,7 @@ void GameObject::SetLayer(int value) {
 void GameObject::SetActive(bool value) {
     if (active == value) return;
     active = value;
+    transformComponent->objectLive = active && !destroying;
     Transform* p = transformComponent->parent();
     RefreshActiveInTree(p ? p->gameObject().activeInTree : true);
 }
@@ -130,6 +131,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t, const std::strin
     t->localPos = old->localPos;
     t->localRot = old->localRot;
     t->localScl = old->localScl;
+    t->objectLive = old->objectLive;
     // A parented object keeps its place among its siblings.
     if (Transform* p = old->parentTransform) {
         t->parentTransform = p;

@@ -156,7 +156,10 @@ void Lifecycle::DestroyNow(GameObject& root) {
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
     std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
-    for (GameObject* g : tree) g->destroying = true;
+    for (GameObject* g : tree) {
+        g->destroying = true;
+        g->transformComponent->objectLive = false;
+    }
 
     // First every OnDisable, then every OnDestroy, parents before children.
     for (auto& r : refs) {

@@ -17,7 +17,18 @@ void Transform::MarkDirty() {
     worldDirty = true;
     version = ++g_version;
     OnMarkedDirty();
-    for (Transform* c : children) c->MarkDirty();
+    // A wide tree's children lie apart on the heap: ask for the next ones while marking these.
+    constexpr size_t kAhead = 4;
+    const size_t n = children.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            const Transform* next = children[i + kAhead];
+            __builtin_prefetch(next);
+            __builtin_prefetch(&next->children);
+            __builtin_prefetch(&next->worldDirty, 1);
+        }
+        children[i]->MarkDirty();
+    }
 }
 
 uint32_t Transform::Version() const { return version; }

@@ -68,6 +68,9 @@ public:
 
     // Bumped on every change of this transform or one above it (renderers and UI cache on it).
     uint32_t Version() const;
+    // Its object is active itself and not being destroyed: a copy kept here, so that walks over
+    // many transforms need not fetch each object.
+    bool ObjectLive() const { return objectLive; }
 
 protected:
     // Hook for subclasses (RectTransform) that derive their placement from the parent's.
@@ -87,6 +90,7 @@ private:
     Quat localRot{1, 0, 0, 0};
     Vec3 localScl{1, 1, 1};
     Transform* parentTransform = nullptr;
+    bool objectLive = true;
     std::vector<Transform*> children;
     mutable Mat4 worldMatrix{1.0f};
     mutable bool worldDirty = true;

@@ -260,12 +260,10 @@ void Canvas::Walk(RectTransform& node, const Mat4* parentToCanvas, const Color& 
         if (i + 2 * kFetchAhead < children.size()) __builtin_prefetch(children[i + 2 * kFetchAhead]);
         if (i + kFetchAhead < children.size()) {
             const Transform* next = children[i + kFetchAhead];
-            Fetch(next, sizeof(RectTransform));  // the walk reads rectangles only
-            Fetch(&next->gameObject(), sizeof(GameObject));
+            Fetch(next, sizeof(RectTransform));  // the walk reads rectangles only, not their objects
         }
         Transform* child = children[i];
-        GameObject& g = child->gameObject();
-        if (!g.activeSelf() || g.IsDestroying()) continue;
+        if (!child->ObjectLive()) continue;
         // RectTransform is final: comparing the type is the cheap exact cast.
         if (typeid(*child) != typeid(RectTransform)) continue;
         auto* rt = static_cast<RectTransform*>(child);

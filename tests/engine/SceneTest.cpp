@@ -343,3 +343,34 @@ TEST_F(SceneTest, PendingDestroyOfAnObjectFreedMeanwhileIsSkipped) {
 }
 
 }  // namespace
+
+// What its own transform says of its object when it is told it is going.
+bool g_liveWhenDisabled = true;
+class LiveProbe : public eng::Component {
+public:
+    void OnDisable() override { g_liveWhenDisabled = transform().ObjectLive(); }
+};
+
+class OtherTransform : public eng::Transform {};
+
+// The transform's copy of "active itself and not being destroyed" follows the object through
+// every way that changes, including a transform swapped for another kind.
+TEST_F(SceneTest, TransformsKnowWhetherTheirObjectIsLive) {
+    eng::GameObject* parent = te.Create("P");
+    eng::GameObject* obj = te.Create("O", &parent->transform());
+    EXPECT_TRUE(obj->transform().ObjectLive());
+    obj->SetActive(false);
+    EXPECT_FALSE(obj->transform().ObjectLive());
+    parent->SetActive(false);
+    obj->SetActive(true);
+    EXPECT_TRUE(obj->transform().ObjectLive()) << "its own flag, not the tree's";
+    parent->SetActive(true);
+
+    eng::GameObject* swapped = te.Create("S");
+    swapped->SetActive(false);
+    EXPECT_FALSE(swapped->UseTransform<OtherTransform>()->ObjectLive());
+
+    obj->AddComponent<LiveProbe>();
+    eng::DestroyImmediate(parent);
+    EXPECT_FALSE(g_liveWhenDisabled) << "a child being destroyed is not live in its callbacks";
+}
