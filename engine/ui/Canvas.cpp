@@ -12,6 +12,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <typeinfo>
 #include <limits>
@@ -26,9 +27,12 @@ constexpr size_t kFetchAhead = 4;
 // Asks for the cache lines of an object's first `size` bytes ahead of their use (a hint: it
 // never faults, past the object's end included).
 void Fetch(const void* object, size_t size) {
-    if (!object) return;
+    if (!object || size == 0) return;
     const char* bytes = static_cast<const char*>(object);
-    for (size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(bytes + offset);
+    // From the line of its first byte to the line of its last (an object need not start a line).
+    const uintptr_t first = reinterpret_cast<uintptr_t>(bytes) & ~uintptr_t(63);
+    const uintptr_t last = reinterpret_cast<uintptr_t>(bytes + size - 1);
+    for (uintptr_t line = first; line <= last; line += 64) __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 // Translate * rotate * scale, without the general products when there is no rotation.
