@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/SlabPool.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +14,18 @@ uint32_t g_walkEpoch = 1;
 bool g_walking = false;
 uint32_t g_graphicVersion = 0;
 }  // namespace
+
+namespace {
+// Never destroyed: rectangles may still be freed while the program's statics go.
+SlabPool<RectTransform>& Pool() {
+    static auto* pool = new SlabPool<RectTransform>;
+    return *pool;
+}
+}  // namespace
+
+// RectTransform is final, so every size asked here is its own.
+void* RectTransform::operator new(std::size_t) { return Pool().Allocate(); }
+void RectTransform::operator delete(void* p, std::size_t) noexcept { Pool().Release(p); }
 
 void RectTransform::GraphicChanged() { graphicVersion = ++g_graphicVersion; }
 

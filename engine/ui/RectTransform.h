@@ -22,6 +22,10 @@ class RectTransform final : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
 
+    // A screen's rectangles come from slabs, so that they lie together for the canvas walk.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
     // A new object with a RectTransform under parent (the active scene's root when null).
     static RectTransform* Create(std::string name, Transform* parent = nullptr);
     // The object's RectTransform, swapping it in for a plain Transform when that is still possible.
