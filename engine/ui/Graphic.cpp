@@ -96,6 +96,7 @@ void Graphic::RebuildMesh() {
     builtRect = rectTransform().rect();
     meshDirty = false;
     ++meshVersion;
+    placedIn = nullptr;  // the canvas copy is of the old mesh, whoever asked for this one
 }
 
 const VertexHelper& Graphic::Mesh() {

@@ -226,6 +226,10 @@ TEST_F(BatchTest, ChangesDrawAsAFullPassWouldWhileUnchangedWidgetsAreNotWalked) 
         {"a shorter text", [&] { label->SetText("S"); }},
         {"a colour", [&] { icon->SetColor({1, 0, 0, 1}); }},
         {"a tint", [&] { icon->CrossFadeColor({0.5f, 0.5f, 0.5f, 1}, 0); }},
+        {"a colour its mesh is read back after", [&] {
+             icon->SetColor({0.2f, 0.8f, 0.2f, 1});
+             EXPECT_EQ(icon->Mesh().Vertices().front().color, (eng::Color32{51, 204, 51, 255}));
+         }},
         {"a container hidden", [&] { panel->gameObject().SetActive(false); }},
         {"and shown", [&] { panel->gameObject().SetActive(true); }},
         {"a graphic disabled", [&] { icon->SetEnabled(false); }},
