@@ -107,13 +107,9 @@ const VertexHelper& Graphic::Mesh() {
 bool Graphic::UpdateGeometry(const Canvas& in, const Mat4& toCanvas, float canvasScale, uint32_t glyphGeneration) {
     PrepareGeometry(canvasScale, glyphGeneration);
     RectTransform& rt = *node;
-    bool rebuilt = false;
-    if (meshDirty || !(builtRect == rt.cached)) {
-        RebuildMesh();
-        rebuilt = true;
-    }
+    if (meshDirty || !(builtRect == rt.cached)) RebuildMesh();  // which leaves it unplaced
     // Same mesh, same place on the same canvas (a resize keeps centred widgets where they were).
-    if (!rebuilt && placedIn == &in && toCanvas == placedBy) return false;
+    if (placedIn == &in && toCanvas == placedBy) return false;
     placedIn = &in;
     placedBy = toCanvas;
     rt.GraphicChanged();

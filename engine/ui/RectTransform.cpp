@@ -13,9 +13,7 @@ uint32_t g_rectVersion = 1;
 uint32_t g_walkEpoch = 1;
 bool g_walking = false;
 uint32_t g_graphicVersion = 0;
-}  // namespace
 
-namespace {
 // Never destroyed: rectangles may still be freed while the program's statics go.
 SlabPool<RectTransform>& Pool() {
     static auto* pool = new SlabPool<RectTransform>;
