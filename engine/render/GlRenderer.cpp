@@ -208,7 +208,11 @@ void GlRenderer::RenderFrame(int width, int height) {
         viewWidth = lastWidth;
         viewHeight = lastHeight;
     }
-    for (Camera* cam : cameras) RenderCamera(*cam, viewWidth, viewHeight);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        bool depthReadLater = false;
+        for (size_t j = i + 1; j < cameras.size(); ++j) depthReadLater |= cameras[j]->clearFlags() == CameraClear::Nothing;
+        RenderCamera(*cameras[i], viewWidth, viewHeight, depthReadLater);
+    }
     stats.cameras = int(cameras.size());
     stats.viewWidth = viewWidth;
     stats.viewHeight = viewHeight;
@@ -300,10 +304,31 @@ void GlRenderer::FillFrameBlock(const Camera& camera, const Mat4& view, const Ma
     lastFrameBlock = f;
 }
 
-void GlRenderer::RenderCamera(const Camera& camera, int width, int height) {
+void GlRenderer::RenderCamera(const Camera& camera, int width, int height, bool depthReadLater) {
     const Vec4& r = camera.rect();
     int vx = int(r.x * float(width)), vy = int(r.y * float(height));
     int vw = std::max(int(r.z * float(width)), 1), vh = std::max(int(r.w * float(height)), 1);
+    Mat4 view = camera.worldToCameraMatrix();
+    Mat4 proj = camera.projectionMatrix();
+    renderOrigin = Vec3(glm::inverse(view)[3]);
+    Mat4 camWorld = glm::inverse(view);
+    Vec3 camPos = Vec3(camWorld[3]);
+    camRight = glm::normalize(Vec3(camWorld[0]));
+    camUp = glm::normalize(Vec3(camWorld[1]));
+    camForward = -glm::normalize(Vec3(camWorld[2]));
+    FillFrameBlock(camera, view, proj, vw, vh);
+    auto prepStart = std::chrono::steady_clock::now();
+    CollectItems(camera, proj * view, camPos);
+    stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - prepStart).count();
+
+    // A camera that keeps the colour under it and finds nothing to draw would clear only depth
+    // that nothing after it reads (the UI and post-processing test none): on a tile renderer
+    // that clear is still a pass over every tile, so it is left out.
+    const CameraClear clearFlags = camera.clearFlags();
+    if ((clearFlags == CameraClear::DepthOnly || clearFlags == CameraClear::Nothing) && !depthReadLater &&
+        opaque.empty() && transparent.empty() && !FlaresFor(camera))
+        return;
+
     glViewport(vx, vy, vw, vh);
     bool partial = vx != 0 || vy != 0 || vw != width || vh != height;
     if (partial) {
@@ -312,34 +337,21 @@ void GlRenderer::RenderCamera(const Camera& camera, int width, int height) {
     }
     glDepthMask(GL_TRUE);
     GLbitfield clear = 0;
-    switch (camera.clearFlags()) {
+    switch (clearFlags) {
         case CameraClear::Skybox: clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT; break;
         case CameraClear::SolidColor: clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT; break;
         case CameraClear::DepthOnly: clear = GL_DEPTH_BUFFER_BIT; break;
         case CameraClear::Nothing: break;
     }
-    const Color& bg = camera.clearFlags() == CameraClear::Skybox ? RenderSettings::fogColor() : camera.backgroundColor();
+    const Color& bg = clearFlags == CameraClear::Skybox ? RenderSettings::fogColor() : camera.backgroundColor();
     glClearColor(bg.r, bg.g, bg.b, 1.0f);
     if (clear) glClear(clear);
     device.InvalidateState();
 
-    Mat4 view = camera.worldToCameraMatrix();
-    Mat4 proj = camera.projectionMatrix();
-    renderOrigin = Vec3(glm::inverse(view)[3]);
-    FillFrameBlock(camera, view, proj, vw, vh);
-    Mat4 camWorld = glm::inverse(view);
-    Vec3 camPos = Vec3(camWorld[3]);
-    camRight = glm::normalize(Vec3(camWorld[0]));
-    camUp = glm::normalize(Vec3(camWorld[1]));
-    camForward = -glm::normalize(Vec3(camWorld[2]));
-    auto prepStart = std::chrono::steady_clock::now();
-    CollectItems(camera, proj * view, camPos);
-    stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - prepStart).count();
-
     DrawItems(opaque, true);
     // The software rasteriser starts on the opaque work while the rest is being submitted.
     glFlush();
-    if (camera.clearFlags() == CameraClear::Skybox) DrawSky(camera);
+    if (clearFlags == CameraClear::Skybox) DrawSky(camera);
     DrawItems(transparent, false);
     DrawFlares(camera, camPos, vw, vh);
     if (partial) glDisable(GL_SCISSOR_TEST);
@@ -672,6 +684,13 @@ void GlRenderer::DrawSky(const Camera&) {
     glDrawElements(GL_TRIANGLES, GLsizei(skyDome->Indices().size()), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
     stats.triangles += int(skyDome->TriangleCount());
+}
+
+bool GlRenderer::FlaresFor(const Camera& camera) const {
+    const uint32_t mask = camera.cullingMask();
+    for (const LensFlare* f : RenderWorld::Get().flares.Items())
+        if ((mask >> (f->gameObject().layer() & 31)) & 1u) return true;
+    return false;
 }
 
 void GlRenderer::DrawFlares(const Camera& camera, const Vec3& cameraPos, int width, int height) {

@@ -92,7 +92,9 @@ private:
         Vec4 color;
     };
 
-    void RenderCamera(const Camera& camera, int width, int height);
+    // depthReadLater: a camera after this one draws on the depth it leaves (clears none itself).
+    void RenderCamera(const Camera& camera, int width, int height, bool depthReadLater);
+    bool FlaresFor(const Camera& camera) const;
     void FillFrameBlock(const Camera& camera, const Mat4& view, const Mat4& proj, int width, int height);
     void CollectItems(const Camera& camera, const Mat4& viewProj, const Vec3& cameraPos);
     // Consecutive items of one mesh, submesh and material (and no own overrides) draw as one.

@@ -443,3 +443,33 @@ TEST(LanesplitExecutable, TestSceneLooksAsItsReferencePicture) {
 }
 
 }  // namespace
+
+// Cameras stacked over one another: one that clears only depth and finds nothing of its own to
+// draw still clears it when a later camera draws on that depth without clearing it itself.
+TEST_F(RenderFixture, ADepthOnlyCameraWithNothingToDrawStillClearsForTheCamerasAfterIt) {
+    Boot(true);
+    AddCamera();  // sees everything: the near red box
+    auto red = std::make_shared<eng::Material>(eng::Shader::Find("Unlit"), "Red");
+    red->SetColor({1, 0, 0});
+    AddBox({0, 0, 0}, red);
+    auto blue = std::make_shared<eng::Material>(eng::Shader::Find("Unlit"), "Blue");
+    blue->SetColor({0, 0, 1});
+    eng::MeshRenderer* far = AddBox({0, 0, 6}, blue);  // behind the red box
+    far->gameObject().SetLayer(6);
+
+    eng::Camera* depthOnly = AddCamera(eng::CameraClear::DepthOnly);
+    depthOnly->SetDepth(1);
+    depthOnly->SetCullingMask(1u << 5);  // nothing on that layer
+    eng::FramePixels alone = Capture();
+    Rgb c = PixelAt(alone, alone.width / 2, alone.height / 2);
+    EXPECT_GT(c.r, 200) << "the first camera's near box is in front";
+    EXPECT_LT(c.b, 20);
+
+    eng::Camera* over = AddCamera(eng::CameraClear::Nothing);
+    over->SetDepth(2);
+    over->SetCullingMask(1u << 6);
+    eng::FramePixels stacked = Capture();
+    c = PixelAt(stacked, stacked.width / 2, stacked.height / 2);
+    EXPECT_GT(c.b, 200) << "the depth was cleared for the last camera, so its far box is drawn over";
+    EXPECT_LT(c.r, 20);
+}
