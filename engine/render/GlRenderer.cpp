@@ -208,11 +208,11 @@ void GlRenderer::RenderFrame(int width, int height) {
         viewWidth = lastWidth;
         viewHeight = lastHeight;
     }
-    for (size_t i = 0; i < cameras.size(); ++i) {
-        bool depthReadLater = false;
-        for (size_t j = i + 1; j < cameras.size(); ++j) depthReadLater |= cameras[j]->clearFlags() == CameraClear::Nothing;
-        RenderCamera(*cameras[i], viewWidth, viewHeight, depthReadLater);
-    }
+    // The last camera that draws on the depth the cameras before it leave.
+    size_t lastKeepingDepth = 0;
+    for (size_t i = 0; i < cameras.size(); ++i)
+        if (cameras[i]->clearFlags() == CameraClear::Nothing) lastKeepingDepth = i;
+    for (size_t i = 0; i < cameras.size(); ++i) RenderCamera(*cameras[i], viewWidth, viewHeight, i < lastKeepingDepth);
     stats.cameras = int(cameras.size());
     stats.viewWidth = viewWidth;
     stats.viewHeight = viewHeight;
@@ -310,9 +310,9 @@ void GlRenderer::RenderCamera(const Camera& camera, int width, int height, bool 
     int vw = std::max(int(r.z * float(width)), 1), vh = std::max(int(r.w * float(height)), 1);
     Mat4 view = camera.worldToCameraMatrix();
     Mat4 proj = camera.projectionMatrix();
-    renderOrigin = Vec3(glm::inverse(view)[3]);
     Mat4 camWorld = glm::inverse(view);
     Vec3 camPos = Vec3(camWorld[3]);
+    renderOrigin = camPos;
     camRight = glm::normalize(Vec3(camWorld[0]));
     camUp = glm::normalize(Vec3(camWorld[1]));
     camForward = -glm::normalize(Vec3(camWorld[2]));

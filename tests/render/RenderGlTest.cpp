@@ -442,8 +442,6 @@ TEST(LanesplitExecutable, TestSceneLooksAsItsReferencePicture) {
     if (!HasFailure()) std::filesystem::remove(shot);  // kept to be looked at when it differs
 }
 
-}  // namespace
-
 // Cameras stacked over one another: one that clears only depth and finds nothing of its own to
 // draw still clears it when a later camera draws on that depth without clearing it itself.
 TEST_F(RenderFixture, ADepthOnlyCameraWithNothingToDrawStillClearsForTheCamerasAfterIt) {
@@ -473,3 +471,5 @@ TEST_F(RenderFixture, ADepthOnlyCameraWithNothingToDrawStillClearsForTheCamerasA
     EXPECT_GT(c.b, 200) << "the depth was cleared for the last camera, so its far box is drawn over";
     EXPECT_LT(c.r, 20);
 }
+
+}  // namespace
