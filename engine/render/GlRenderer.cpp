@@ -240,8 +240,8 @@ void GlRenderer::FillFrameBlock(const Camera& camera, const Mat4& view, const Ma
     f.view = relView;
     f.proj = proj;
     f.viewProj = proj * relView;
-    Vec3 camPos = Vec3(glm::inverse(view)[3]);
-    f.cameraPos = Vec4(camPos - renderOrigin, float(Time::TimeSinceStart()));
+    const Vec3 camPos = renderOrigin;  // the camera is the render origin (RenderCamera)
+    f.cameraPos = Vec4(0, 0, 0, float(Time::TimeSinceStart()));
     f.ambient = RenderSettings::ambientLight().ToVec4();
     f.fogColor = Vec4(Vec3(RenderSettings::fogColor().ToVec4()), RenderSettings::fog() ? 1.0f : 0.0f);
     float fs = RenderSettings::fogStartDistance(), fe = RenderSettings::fogEndDistance();
